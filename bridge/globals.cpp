@@ -1,0 +1,9 @@
+#include "globals.h"
+
+namespace bridge {
+
+FMOD_SYSTEM *globalSystem = nullptr;
+Studio::System *globalStudioSystem = nullptr;
+bool echoCancellerEnabled = true;
+
+}  // namespace bridge

@@ -1,0 +1,16 @@
+// The process-wide systems that composed natives act on, made by FMOD_System_Create (or
+// FMOD_Studio_Create) before other natives run, and read without a lock afterwards.
+#pragma once
+
+#include "fmod.h"
+#include "fmod_studio.hpp"
+
+namespace bridge {
+
+extern FMOD_SYSTEM *globalSystem;  // the Core system of globalStudioSystem
+extern Studio::System *globalStudioSystem;
+
+// True at load; cleared for good when the echo canceller cannot be set up.
+extern bool echoCancellerEnabled;
+
+}  // namespace bridge

@@ -1,0 +1,96 @@
+// Object identity in the simulated FMOD. Every FMOD object (Core or Studio) is an Object
+// registered under a handle, the pointer value its callers hold. A handle the simulation did
+// not hand out is never dereferenced: lookups return null and the API answers
+// FMOD_ERR_INVALID_HANDLE.
+//
+// Handles are normally slot addresses in a fixed table, so a lookup is a range check and one
+// load, with no lock. Tests may also register objects under chosen handles (distinctive values
+// such as 0x123456789abc); those are found through a map under a lock.
+//
+// Objects live until reset: releasing one only marks it dead, so a thread that races with a
+// release finds a dead object, never freed memory.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace sim {
+
+enum class Kind : uint8_t {
+  System,
+  Sound,
+  Channel,
+  ChannelGroup,
+  SoundGroup,
+  Dsp,
+  DspConnection,
+  Geometry,
+  Reverb3D,
+  SyncPoint,
+  StudioSystem,
+  Bank,
+  Bus,
+  Vca,
+  EventDescription,
+  EventInstance,
+};
+
+// The kind's name as tests write it ("channel", "eventinstance"); false for an unknown name.
+const char *kindName(Kind kind);
+bool kindFromName(const std::string &name, Kind &kind);
+
+struct Object {
+  explicit Object(Kind kind) : kind(kind) {}
+  virtual ~Object() = default;
+  Object(const Object &) = delete;
+  Object &operator=(const Object &) = delete;
+
+  const Kind kind;
+  std::atomic<bool> alive{true};
+  void *handle = nullptr;  // what callers hold
+};
+
+// Registers the object and returns its handle: a fresh slot, or `handle` when non-zero (an
+// earlier object under that handle is replaced).
+void *adopt(std::unique_ptr<Object> object, uintptr_t handle = 0);
+
+// The live object behind a handle, or null.
+Object *find(const void *handle);
+
+// Marks the object dead; later lookups of its handle fail.
+void retire(Object *object);
+
+// Destroys every object (reset only).
+void destroyAllObjects();
+
+// Makes a default object of a kind (used by tests to register chosen handles); the factory
+// for each kind is installed by the module that defines its type.
+using Factory = std::unique_ptr<Object> (*)();
+void setFactory(Kind kind, Factory factory);
+std::unique_ptr<Object> makeObject(Kind kind);
+
+template <class T>
+T *find(const void *handle) {
+  Object *object = find(handle);
+  return object != nullptr && object->kind == T::kKind ? static_cast<T *>(object) : nullptr;
+}
+
+// Creates a T, registers it and returns it; its handle is in `handle`.
+template <class T, class... Args>
+T *create(Args &&...args) {
+  auto object = std::make_unique<T>(std::forward<Args>(args)...);
+  T *raw = object.get();
+  adopt(std::move(object));
+  return raw;
+}
+
+// The handle of an object as the C type FMOD's callers use.
+template <class CType>
+CType *handleOf(const Object *object) {
+  return object == nullptr ? nullptr : static_cast<CType *>(object->handle);
+}
+
+}  // namespace sim

@@ -1,0 +1,187 @@
+// The natives of fmodsim.Sim: test and demo control of the simulated FMOD.
+#include <jni.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core_objects.h"
+#include "fmodsim_Sim.h"
+#include "objects.h"
+#include "sim.h"
+
+namespace {
+
+template <class T>
+T *at(jlong address) {
+  return reinterpret_cast<T *>(static_cast<uintptr_t>(address));
+}
+
+std::string utf8(JNIEnv *env, jstring text) {
+  if (text == nullptr) return {};
+  const char *chars = env->GetStringUTFChars(text, nullptr);
+  std::string copy = chars != nullptr ? chars : "";
+  if (chars != nullptr) env->ReleaseStringUTFChars(text, chars);
+  return copy;
+}
+
+// Standard output captured into a temporary file while a test looks at it.
+int savedStdout = -1;
+std::FILE *capture = nullptr;
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_fmodsim_Sim_reset(JNIEnv *, jclass) { sim::reset(); }
+
+JNIEXPORT jobjectArray JNICALL Java_fmodsim_Sim_trace(JNIEnv *env, jclass) {
+  const auto lines = sim::traceLines();
+  jclass stringClass = env->FindClass("java/lang/String");
+  jobjectArray result = env->NewObjectArray(static_cast<jsize>(lines.size()), stringClass, nullptr);
+  if (result == nullptr) return nullptr;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    jstring line = env->NewStringUTF(lines[i].c_str());
+    env->SetObjectArrayElement(result, static_cast<jsize>(i), line);
+    env->DeleteLocalRef(line);
+  }
+  return result;
+}
+
+JNIEXPORT void JNICALL Java_fmodsim_Sim_clearTrace(JNIEnv *, jclass) { sim::clearTrace(); }
+
+JNIEXPORT void JNICALL Java_fmodsim_Sim_setTracing(JNIEnv *, jclass, jboolean on) {
+  sim::tracing.store(on != JNI_FALSE);
+}
+
+JNIEXPORT void JNICALL Java_fmodsim_Sim_failNext(JNIEnv *env, jclass, jstring function,
+                                                 jint result) {
+  sim::failNext(utf8(env, function), result);
+}
+
+JNIEXPORT void JNICALL Java_fmodsim_Sim_setVersion(JNIEnv *, jclass, jint version) {
+  sim::answers().version.store(static_cast<unsigned int>(version));
+}
+
+JNIEXPORT void JNICALL Java_fmodsim_Sim_setCommandQueueUsage(JNIEnv *, jclass, jint stallCount,
+                                                             jint peakUsage) {
+  sim::answers().commandQueueStallCount.store(stallCount);
+  sim::answers().commandQueuePeakUsage.store(peakUsage);
+}
+
+JNIEXPORT jlong JNICALL Java_fmodsim_Sim_createObject(JNIEnv *env, jclass, jstring kindName,
+                                                      jlong handle) {
+  sim::Kind kind;
+  if (!sim::kindFromName(utf8(env, kindName), kind)) {
+    env->ThrowNew(env->FindClass("java/lang/IllegalArgumentException"), "unknown object kind");
+    return 0;
+  }
+  auto object = sim::makeObject(kind);
+  if (object == nullptr) {
+    env->ThrowNew(env->FindClass("java/lang/IllegalStateException"),
+                  "this kind of object is not simulated yet");
+    return 0;
+  }
+  std::lock_guard lock(sim::stateMutex());
+  return static_cast<jlong>(
+      reinterpret_cast<uintptr_t>(sim::adopt(std::move(object), static_cast<uintptr_t>(handle))));
+}
+
+JNIEXPORT void JNICALL Java_fmodsim_Sim_readAdvancedSettings(JNIEnv *env, jclass, jlong system,
+                                                             jlong address) {
+  std::lock_guard lock(sim::stateMutex());
+  auto *object = sim::find<sim::System>(at<void>(system));
+  if (object == nullptr) {
+    env->ThrowNew(env->FindClass("java/lang/IllegalArgumentException"), "no such system");
+    return;
+  }
+  std::memcpy(at<void>(address), &object->advanced, sizeof object->advanced);
+}
+
+JNIEXPORT jlong JNICALL Java_fmodsim_Sim_malloc(JNIEnv *, jclass, jlong bytes) {
+  return static_cast<jlong>(
+      reinterpret_cast<uintptr_t>(std::calloc(1, static_cast<size_t>(bytes))));
+}
+
+JNIEXPORT void JNICALL Java_fmodsim_Sim_free(JNIEnv *, jclass, jlong address) {
+  std::free(at<void>(address));
+}
+
+JNIEXPORT jint JNICALL Java_fmodsim_Sim_getInt(JNIEnv *, jclass, jlong address) {
+  jint value;
+  std::memcpy(&value, at<void>(address), sizeof value);
+  return value;
+}
+
+JNIEXPORT void JNICALL Java_fmodsim_Sim_putInt(JNIEnv *, jclass, jlong address, jint value) {
+  std::memcpy(at<void>(address), &value, sizeof value);
+}
+
+JNIEXPORT jlong JNICALL Java_fmodsim_Sim_getLong(JNIEnv *, jclass, jlong address) {
+  jlong value;
+  std::memcpy(&value, at<void>(address), sizeof value);
+  return value;
+}
+
+JNIEXPORT void JNICALL Java_fmodsim_Sim_putLong(JNIEnv *, jclass, jlong address, jlong value) {
+  std::memcpy(at<void>(address), &value, sizeof value);
+}
+
+JNIEXPORT jfloat JNICALL Java_fmodsim_Sim_getFloat(JNIEnv *, jclass, jlong address) {
+  jfloat value;
+  std::memcpy(&value, at<void>(address), sizeof value);
+  return value;
+}
+
+JNIEXPORT void JNICALL Java_fmodsim_Sim_putFloat(JNIEnv *, jclass, jlong address, jfloat value) {
+  std::memcpy(at<void>(address), &value, sizeof value);
+}
+
+JNIEXPORT jbyteArray JNICALL Java_fmodsim_Sim_getBytes(JNIEnv *env, jclass, jlong address,
+                                                       jint count) {
+  jbyteArray bytes = env->NewByteArray(count);
+  if (bytes != nullptr) env->SetByteArrayRegion(bytes, 0, count, at<jbyte>(address));
+  return bytes;
+}
+
+JNIEXPORT void JNICALL Java_fmodsim_Sim_putBytes(JNIEnv *env, jclass, jlong address,
+                                                 jbyteArray bytes) {
+  env->GetByteArrayRegion(bytes, 0, env->GetArrayLength(bytes), at<jbyte>(address));
+}
+
+JNIEXPORT void JNICALL Java_fmodsim_Sim_advance(JNIEnv *, jclass, jint milliseconds) {
+  sim::advance(milliseconds);
+}
+
+JNIEXPORT jlong JNICALL Java_fmodsim_Sim_now(JNIEnv *, jclass) { return sim::nowMs(); }
+
+JNIEXPORT void JNICALL Java_fmodsim_Sim_setRealtime(JNIEnv *, jclass, jboolean on, jdouble speed) {
+  sim::setRealtime(on != JNI_FALSE, speed);
+}
+
+JNIEXPORT void JNICALL Java_fmodsim_Sim_captureStdout(JNIEnv *, jclass) {
+  if (capture != nullptr) return;
+  std::fflush(stdout);
+  capture = std::tmpfile();
+  if (capture == nullptr) return;
+  savedStdout = dup(STDOUT_FILENO);
+  dup2(fileno(capture), STDOUT_FILENO);
+}
+
+JNIEXPORT jstring JNICALL Java_fmodsim_Sim_endStdoutCapture(JNIEnv *env, jclass) {
+  if (capture == nullptr) return env->NewStringUTF("");
+  std::fflush(stdout);
+  dup2(savedStdout, STDOUT_FILENO);
+  close(savedStdout);
+  std::string text;
+  std::rewind(capture);
+  char chunk[4096];
+  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, capture)) > 0;) text.append(chunk, n);
+  std::fclose(capture);
+  capture = nullptr;
+  return env->NewStringUTF(text.c_str());
+}
+
+}  // extern "C"

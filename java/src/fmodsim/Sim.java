@@ -1,0 +1,86 @@
+package fmodsim;
+
+/**
+ * Control of the simulated FMOD that stands in for the vendor's libraries in this project's
+ * builds and tests: its trace of FMOD calls, scripted answers, native memory for address
+ * arguments, simulated time and the simulated devices.
+ */
+public final class Sim {
+  static {
+    System.loadLibrary("fmodsim");
+  }
+
+  private Sim() {}
+
+  /** A fresh simulation: no objects, default drivers and answers, empty trace. */
+  public static native void reset();
+
+  /** The canonical trace lines since the last reset or clear. */
+  public static native String[] trace();
+
+  public static native void clearTrace();
+
+  /** Switches tracing off (benchmarks) or back on; reset switches it on. */
+  public static native void setTracing(boolean on);
+
+  /** The next call of that FMOD function returns {@code result} and writes nothing. */
+  public static native void failNext(String function, int result);
+
+  /** What FMOD_System_GetVersion reports (default 0x00020107). */
+  public static native void setVersion(int version);
+
+  /** What Studio's buffer usage reports for its command queue. */
+  public static native void setCommandQueueUsage(int stallCount, int peakUsage);
+
+  /**
+   * Registers a new live object of a kind ("system", "sound", "channel", "channelgroup",
+   * "soundgroup", "dsp", "dspconnection", "geometry", "reverb3d", "syncpoint", "studiosystem",
+   * "bank", "bus", "vca", "eventdescription", "eventinstance") under {@code handle}, or under a
+   * fresh handle when it is 0. Returns the handle.
+   */
+  public static native long createObject(String kind, long handle);
+
+  /** Copies a Core system's advanced settings into native memory, as FMOD holds them. */
+  public static native void readAdvancedSettings(long system, long address);
+
+  /** Zero-filled native memory for address arguments. */
+  public static native long malloc(long bytes);
+
+  public static native void free(long address);
+
+  public static native int getInt(long address);
+
+  public static native void putInt(long address, int value);
+
+  public static native long getLong(long address);
+
+  public static native void putLong(long address, long value);
+
+  public static native float getFloat(long address);
+
+  public static native void putFloat(long address, float value);
+
+  public static native byte[] getBytes(long address, int count);
+
+  public static native void putBytes(long address, byte[] bytes);
+
+  /** Runs simulated time: the mixer, the record device and Studio's update, in that order. */
+  public static native void advance(int milliseconds);
+
+  /** Milliseconds of simulated time since the last reset. */
+  public static native long now();
+
+  /** Real-time mode with the simulation's own threads ({@code speed} > 1: faster), or off. */
+  public static native void setRealtime(boolean on, double speed);
+
+  /** Starts collecting what the process writes to its standard output. */
+  public static native void captureStdout();
+
+  /** Stops collecting and returns what was written meanwhile. */
+  public static String capturedStdout() {
+    System.out.flush();
+    return endStdoutCapture();
+  }
+
+  private static native String endStdoutCapture();
+}
