@@ -3,13 +3,17 @@ BUILD ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: demo test build deps clean
+.PHONY: demo test bench build deps clean
 
 demo: build
 	$(BUILD)/bin/lyre-java demo.VoiceChatDemo
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE bench
+
+# Every benchmark (CTest label bench); each prints `figure <name> <value> <unit>` lines.
+bench: build
+	scripts/bench.sh $(BUILD)
 
 build: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
