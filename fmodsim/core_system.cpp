@@ -20,6 +20,34 @@ System::System() : Object(kKind) {
   advanced.maxConvolutionThreads = 3;
 }
 
+void initializeCore(System *system) {
+  system->initialized = true;
+  if (system->master != nullptr) return;
+  auto *master = create<ChannelGroup>();
+  master->system = system;
+  master->name = "Master";
+  system->master = master;
+}
+
+int speakerModeChannels(FMOD_SPEAKERMODE mode) {
+  switch (mode) {
+    case FMOD_SPEAKERMODE_MONO:
+      return 1;
+    case FMOD_SPEAKERMODE_QUAD:
+      return 4;
+    case FMOD_SPEAKERMODE_SURROUND:
+      return 5;
+    case FMOD_SPEAKERMODE_5POINT1:
+      return 6;
+    case FMOD_SPEAKERMODE_7POINT1:
+      return 8;
+    case FMOD_SPEAKERMODE_7POINT1POINT4:
+      return 12;
+    default:
+      return 2;
+  }
+}
+
 namespace {
 
 struct DebugSettings {
@@ -122,6 +150,28 @@ FMOD_RESULT F_CALL FMOD_System_SetAdvancedSettings(FMOD_SYSTEM *system,
     return FMOD_ERR_INVALID_PARAM;
   }
   object->advanced = *settings;
+  return FMOD_OK;
+}
+
+FMOD_RESULT F_CALL FMOD_System_SetDSPBufferSize(FMOD_SYSTEM *system, unsigned int bufferlength,
+                                                int numbuffers) {
+  SIM_ENTER(system, bufferlength, numbuffers);
+  auto *object = find<System>(system);
+  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
+  if (object->initialized) return FMOD_ERR_INITIALIZED;
+  if (bufferlength == 0 || bufferlength > 16384 || numbuffers < 2) return FMOD_ERR_INVALID_PARAM;
+  object->dspBufferLength = bufferlength;
+  object->dspNumBuffers = numbuffers;
+  return FMOD_OK;
+}
+
+FMOD_RESULT F_CALL FMOD_System_GetDSPBufferSize(FMOD_SYSTEM *system, unsigned int *bufferlength,
+                                                int *numbuffers) {
+  SIM_ENTER(system, bufferlength, numbuffers);
+  auto *object = find<System>(system);
+  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
+  if (bufferlength != nullptr) *bufferlength = object->dspBufferLength;
+  if (numbuffers != nullptr) *numbuffers = object->dspNumBuffers;
   return FMOD_OK;
 }
 

@@ -40,7 +40,7 @@ FMOD_RESULT F_CALL FMOD_Studio_System_Initialize(FMOD_STUDIO_SYSTEM *system, int
   if (studio->initialized) return FMOD_ERR_INITIALIZED;
   if (maxchannels <= 0) return FMOD_ERR_INVALID_PARAM;
   studio->initialized = true;
-  studio->core->initialized = true;
+  sim::initializeCore(studio->core);
   return FMOD_OK;
 }
 

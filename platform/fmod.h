@@ -2,5 +2,8 @@
 // family's declarations beside the others of its kind.
 #pragma once
 
+#include "fmod_channel.h"
 #include "fmod_common.h"
+#include "fmod_dsp.h"
+#include "fmod_sound.h"
 #include "fmod_system.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fmod_common.h"
+#include "fmod_dsp.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -23,6 +24,25 @@ FMOD_RESULT F_CALL FMOD_System_SetAdvancedSettings(FMOD_SYSTEM *system,
                                                    FMOD_ADVANCEDSETTINGS *settings);
 FMOD_RESULT F_CALL FMOD_System_GetAdvancedSettings(FMOD_SYSTEM *system,
                                                    FMOD_ADVANCEDSETTINGS *settings);
+FMOD_RESULT F_CALL FMOD_System_GetDSPBufferSize(FMOD_SYSTEM *system, unsigned int *bufferlength,
+                                                int *numbuffers);
+FMOD_RESULT F_CALL FMOD_System_SetDSPBufferSize(FMOD_SYSTEM *system, unsigned int bufferlength,
+                                                int numbuffers);
+FMOD_RESULT F_CALL FMOD_System_CreateSound(FMOD_SYSTEM *system, const char *name_or_data,
+                                           FMOD_MODE mode, FMOD_CREATESOUNDEXINFO *exinfo,
+                                           FMOD_SOUND **sound);
+FMOD_RESULT F_CALL FMOD_System_CreateStream(FMOD_SYSTEM *system, const char *name_or_data,
+                                            FMOD_MODE mode, FMOD_CREATESOUNDEXINFO *exinfo,
+                                            FMOD_SOUND **sound);
+FMOD_RESULT F_CALL FMOD_System_CreateDSP(FMOD_SYSTEM *system,
+                                         const FMOD_DSP_DESCRIPTION *description, FMOD_DSP **dsp);
+FMOD_RESULT F_CALL FMOD_System_CreateDSPByType(FMOD_SYSTEM *system, FMOD_DSP_TYPE type,
+                                               FMOD_DSP **dsp);
+FMOD_RESULT F_CALL FMOD_System_PlaySound(FMOD_SYSTEM *system, FMOD_SOUND *sound,
+                                         FMOD_CHANNELGROUP *channelgroup, FMOD_BOOL paused,
+                                         FMOD_CHANNEL **channel);
+FMOD_RESULT F_CALL FMOD_System_GetMasterChannelGroup(FMOD_SYSTEM *system,
+                                                     FMOD_CHANNELGROUP **channelgroup);
 
 #ifdef __cplusplus
 }
