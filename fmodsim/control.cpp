@@ -1,5 +1,6 @@
 // Scripted answers, reset, simulated time and real-time mode.
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <vector>
 
@@ -31,6 +32,9 @@ Hooks &hooks() {
 std::atomic<long long> simulatedMs{0};
 std::atomic<bool> realtimeOn{false};
 std::atomic<double> speed{1.0};
+// Real-time mode: simulated time runs on from where it stood, at `speed` times the wall clock.
+std::mutex realtimeMutex;
+std::chrono::steady_clock::time_point realtimeStart;  // under realtimeMutex
 
 }  // namespace
 
@@ -91,13 +95,28 @@ void advance(int milliseconds) {
   }
 }
 
-long long nowMs() { return simulatedMs.load(); }
+long long nowMs() {
+  if (!realtimeOn.load()) return simulatedMs.load();
+  std::lock_guard lock(realtimeMutex);
+  const std::chrono::duration<double, std::milli> elapsed =
+      std::chrono::steady_clock::now() - realtimeStart;
+  return simulatedMs.load() + static_cast<long long>(elapsed.count() * speed.load());
+}
 
 void onRealtime(std::function<void(bool)> hook) { hooks().realtime.push_back(std::move(hook)); }
 
 void setRealtime(bool on, double newSpeed) {
-  if (on) speed.store(newSpeed > 0 ? newSpeed : 1.0);
-  if (realtimeOn.exchange(on) == on) return;
+  if (on == realtimeOn.load()) return;
+  if (on) {
+    speed.store(newSpeed > 0 ? newSpeed : 1.0);
+    std::lock_guard lock(realtimeMutex);
+    realtimeStart = std::chrono::steady_clock::now();
+    realtimeOn.store(true);
+  } else {
+    const long long now = nowMs();
+    realtimeOn.store(false);
+    simulatedMs.store(now);  // simulated time stays where the clock had got to
+  }
   for (auto &hook : hooks().realtime) hook(on);
 }
 

@@ -3,6 +3,7 @@
 // (fmodsim/sim.h) unless a comment says otherwise.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,16 @@ struct System : Object {
   int dspNumBuffers = 4;                // blocks the mix runs ahead of the speakers
   ChannelGroup *master = nullptr;       // made when the system initialises
   std::vector<Channel *> channels;      // playing channels, in the order they started
+
+  // The mixer's timeline (fmodsim/mixer.h): the speakers start when the system initialises.
+  long long startedMs = 0;
+  uint64_t mixedFrames = 0;
+  std::vector<float> speakerRing;  // the latest frames of the final mix, interleaved
 };
+
+// Every initialised, live system, in the order they initialised (the ones the mixer runs).
+const std::vector<System *> &systems();
+void forgetSystem(System *system);  // released: no longer mixed, its handle dies
 
 // Makes the system's master channel group; called when the system initialises.
 void initializeCore(System *system);
@@ -88,7 +98,8 @@ struct Channel : Object {
   float volume = 1.0f;
   float frequency = 44100.0f;
   int loopCount = -1;
-  double positionFrames = 0.0;  // read position in the sound, in its own frames
+  double positionFrames = 0.0;      // read position in the sound, in its own frames
+  std::vector<float> streamFrames;  // pulled from a stream, not yet mixed (the mixer's own)
 };
 
 struct Dsp : Object {

@@ -1,4 +1,6 @@
 // The Core System's lifecycle, version, formats and advanced settings, and FMOD's debug set-up.
+#include <algorithm>
+
 #include "core_objects.h"
 #include "sim.h"
 
@@ -20,8 +22,24 @@ System::System() : Object(kKind) {
   advanced.maxConvolutionThreads = 3;
 }
 
+namespace {
+std::vector<System *> liveSystems;  // under the state lock
+}  // namespace
+
+const std::vector<System *> &systems() { return liveSystems; }
+
+void forgetSystem(System *system) {
+  liveSystems.erase(std::remove(liveSystems.begin(), liveSystems.end(), system), liveSystems.end());
+  retire(system);
+}
+
 void initializeCore(System *system) {
   system->initialized = true;
+  system->startedMs = nowMs();
+  system->mixedFrames = 0;
+  if (std::find(liveSystems.begin(), liveSystems.end(), system) == liveSystems.end()) {
+    liveSystems.push_back(system);
+  }
   if (system->master != nullptr) return;
   auto *master = create<ChannelGroup>();
   master->system = system;
@@ -62,6 +80,7 @@ struct DebugSettings {
   onReset([] {
     std::lock_guard lock(stateMutex());
     debugSettings = DebugSettings{};
+    liveSystems.clear();
   });
   return true;
 }();
@@ -93,7 +112,7 @@ FMOD_RESULT F_CALL FMOD_System_Release(FMOD_SYSTEM *system) {
   SIM_ENTER(system);
   auto *object = find<System>(system);
   if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  sim::retire(object);
+  sim::forgetSystem(object);
   return FMOD_OK;
 }
 
@@ -102,6 +121,8 @@ FMOD_RESULT F_CALL FMOD_System_Close(FMOD_SYSTEM *system) {
   auto *object = find<System>(system);
   if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
   object->initialized = false;
+  auto &live = sim::liveSystems;
+  live.erase(std::remove(live.begin(), live.end(), object), live.end());
   return FMOD_OK;
 }
 

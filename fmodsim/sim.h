@@ -49,7 +49,8 @@ void advance(int milliseconds);
 long long nowMs();
 
 // Real-time mode: hooks start (true) or stop (false) the modules' own threads; `speed` > 1 runs
-// faster than real time.
+// faster than real time. nowMs() then follows the wall clock (times speed) from where
+// simulated time stood.
 void setRealtime(bool on, double speed = 1.0);
 bool realtime();
 double realtimeSpeed();

@@ -9,6 +9,7 @@
 
 #include "core_objects.h"
 #include "fmodsim_Sim.h"
+#include "mixer.h"
 #include "objects.h"
 #include "sim.h"
 
@@ -159,6 +160,10 @@ JNIEXPORT jlong JNICALL Java_fmodsim_Sim_now(JNIEnv *, jclass) { return sim::now
 
 JNIEXPORT void JNICALL Java_fmodsim_Sim_setRealtime(JNIEnv *, jclass, jboolean on, jdouble speed) {
   sim::setRealtime(on != JNI_FALSE, speed);
+}
+
+JNIEXPORT void JNICALL Java_fmodsim_Sim_recordSpeakers(JNIEnv *env, jclass, jstring wavFile) {
+  sim::recordSpeakers(utf8(env, wavFile));
 }
 
 JNIEXPORT void JNICALL Java_fmodsim_Sim_captureStdout(JNIEnv *, jclass) {

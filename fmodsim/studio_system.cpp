@@ -48,7 +48,7 @@ FMOD_RESULT F_CALL FMOD_Studio_System_Release(FMOD_STUDIO_SYSTEM *system) {
   SIM_ENTER(system);
   auto *studio = find<StudioSystem>(system);
   if (studio == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  sim::retire(studio->core);
+  sim::forgetSystem(studio->core);
   sim::retire(studio);
   return FMOD_OK;
 }

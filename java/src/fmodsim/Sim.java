@@ -73,6 +73,12 @@ public final class Sim {
   /** Real-time mode with the simulation's own threads ({@code speed} > 1: faster), or off. */
   public static native void setRealtime(boolean on, double speed);
 
+  /**
+   * Records the front left and right of everything the speakers play to a 16-bit stereo WAV
+   * file, written when recording stops (another call, null, or reset).
+   */
+  public static native void recordSpeakers(String wavFile);
+
   /** Starts collecting what the process writes to its standard output. */
   public static native void captureStdout();
 
