@@ -16,6 +16,7 @@ base      openjdk-17-jdk-headless junit5
 base      libgtest-dev libgmock-dev
 base      libwebrtc-audio-processing-dev
 i386      g++-multilib libwebrtc-audio-processing-dev:i386
+i386      libgtest-dev:i386 libgmock-dev:i386
 windows   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
 windows   wine64 wine
 i386-jvm  openjdk-17-jre-headless:i386 zlib1g:i386
@@ -52,12 +53,21 @@ else
 fi
 export DEBIAN_FRONTEND=noninteractive
 
+# A package named without an architecture is the machine's own (or architecture-independent);
+# its i386 twin being installed does not count.
+native=$(dpkg --print-architecture)
+installed() {
+  local name=${1%%:*} arch=${1#*:}
+  [[ $arch == "$1" ]] && arch=$native
+  dpkg-query -W -f='${Status} ${Architecture}\n' "$name" 2>/dev/null |
+    grep -qE "^install ok installed ($arch|all)$"
+}
+
 missing=()
 for group in "${groups[@]}"; do
   [[ $group == i386-jvm ]] && continue
   while read -r package; do
-    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$package")
+    installed "$package" || missing+=("$package")
   done < <(packages_of "$group")
 done
 
