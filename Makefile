@@ -35,7 +35,7 @@ test-i386: build-i386
 build-i386:
 	LYRE_DEPS_DIR=$(DEPS_DIR) scripts/install-deps.sh i386
 	cmake -S . -B $(BUILD)-i386 --toolchain cmake/linux-i386.cmake \
-	  -DJava_JAVA_EXECUTABLE=$(DEPS_DIR)/jdk-i386/bin/java $(CMAKE_FLAGS)
+	  -DJava_JAVA_EXECUTABLE=$(DEPS_DIR)/i386/bin/java $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-i386 -j $(JOBS)
 else
 test-i386 build-i386:
@@ -44,12 +44,13 @@ endif
 
 # lyrebridge64.dll and lyrebridge32.dll in dist/, each checked and smoke-run under wine.
 windows: build
-	scripts/install-deps.sh windows
+	LYRE_DEPS_DIR=$(DEPS_DIR) scripts/install-deps.sh windows
 	$(MAKE) --no-print-directory windows-x64 windows-x86
 
 windows-x64 windows-x86: windows-%:
 	cmake -S . -B $(BUILD)-windows-$* --toolchain cmake/mingw-$*.cmake \
-	  -DLYRE_HOST_BUILD=$(abspath $(BUILD)) -DBUILD_TESTING=OFF $(WINDOWS_CMAKE_FLAGS)
+	  -DLYRE_HOST_BUILD=$(abspath $(BUILD)) -DLYRE_DEPS_DIR=$(DEPS_DIR) -DBUILD_TESTING=OFF \
+	  $(WINDOWS_CMAKE_FLAGS)
 	cmake --build $(BUILD)-windows-$* -j $(JOBS)
 	cd $(BUILD)-windows-$* && ctest --output-on-failure
 

@@ -52,16 +52,23 @@ add_executable(smoke_loader ${CMAKE_SOURCE_DIR}/tests/windows/smoke_loader.cpp)
 target_link_libraries(smoke_loader PRIVATE jni_headers platform)
 add_dependencies(smoke_loader lyrebridge fmod fmodstudio)
 
-find_program(LYRE_WINE wine)
-enable_testing()
-if(LYRE_WINE)
-  add_test(NAME windows.smoke
-    COMMAND ${LYRE_WINE} $<TARGET_FILE_NAME:smoke_loader> $<TARGET_FILE_NAME:lyrebridge>
-    WORKING_DIRECTORY $<TARGET_FILE_DIR:smoke_loader>)
-  # Wine patches a stub for an import it cannot resolve instead of failing the load, and says
-  # so only as a module warning; the loader prints its last line only when every step passed.
-  set_tests_properties(windows.smoke PROPERTIES
-    ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix;WINEDEBUG=-all,warn+module;WINEDLLOVERRIDES=mscoree,mshtml="
-    PASS_REGULAR_EXPRESSION "smoke: ok"
-    FAIL_REGULAR_EXPRESSION "No implementation for|smoke: FAILED")
+# 64-bit wine is Debian's; 32-bit wine is the one scripts/install-deps.sh unpacks (a 32-bit
+# program under wine64 alone prints nothing and exits 0, hence the check on the output).
+set(LYRE_DEPS_DIR /opt/lyrebridge CACHE PATH "Where scripts/install-deps.sh unpacks packages")
+if(LYRE_BITS EQUAL 64)
+  find_program(LYRE_WINE wine REQUIRED)
+  set(LYRE_WINE_ARCH win64)
+else()
+  find_program(LYRE_WINE wine PATHS ${LYRE_DEPS_DIR}/windows/bin NO_DEFAULT_PATH REQUIRED)
+  set(LYRE_WINE_ARCH win32)
 endif()
+enable_testing()
+add_test(NAME windows.smoke
+  COMMAND ${LYRE_WINE} $<TARGET_FILE_NAME:smoke_loader> $<TARGET_FILE_NAME:lyrebridge>
+  WORKING_DIRECTORY $<TARGET_FILE_DIR:smoke_loader>)
+# Wine patches a stub for an import it cannot resolve instead of failing the load, and says so
+# only as a module warning; the loader prints its last line only when every step passed.
+set_tests_properties(windows.smoke PROPERTIES
+  ENVIRONMENT "WINEARCH=${LYRE_WINE_ARCH};WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix;WINEDEBUG=-all,warn+module;WINEDLLOVERRIDES=mscoree,mshtml="
+  PASS_REGULAR_EXPRESSION "smoke: ok"
+  FAIL_REGULAR_EXPRESSION "No implementation for|smoke: FAILED")
