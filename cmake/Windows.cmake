@@ -72,3 +72,8 @@ set_tests_properties(windows.smoke PROPERTIES
   ENVIRONMENT "WINEARCH=${LYRE_WINE_ARCH};WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix;WINEDEBUG=-all,warn+module;WINEDLLOVERRIDES=mscoree,mshtml="
   PASS_REGULAR_EXPRESSION "smoke: ok"
   FAIL_REGULAR_EXPRESSION "No implementation for|smoke: FAILED")
+
+# The export and import check itself, against DLLs made wrong on purpose.
+add_test(NAME windows.check_exports
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/windows/check_exports_test.sh ${LYRE_MINGW_TOOL_PREFIX}
+          ${LYRE_BITS})

@@ -47,7 +47,7 @@ exported=$(awk '/^\[Ordinal\/Name Pointer\] Table/ { table = 1; next }
   table { print $NF }' <<<"$dump" | sort -u)
 extra=$(comm -13 <(echo "$expected") <(echo "$exported"))
 missing=$(comm -23 <(echo "$expected") <(echo "$exported"))
-[[ -z $extra ]] || fail "exports names that are not natives of fmod.quillonJNI in this form:" "$extra"
+[[ -z $extra ]] || fail "exports names other than the natives the Linux library implements, as named here:" "$extra"
 [[ -z $missing ]] || fail "lacks natives that the Linux library exports:" "$missing"
 unimplemented=$(($(grep -c . <<<"$declared") - $(grep -c . <<<"$expected" || true)))
 if [[ $require_all == --require-all && $unimplemented -gt 0 ]]; then
