@@ -11,6 +11,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Never the host's .pc files: a Linux library must not reach a Windows link.
+set(ENV{PKG_CONFIG_LIBDIR} /usr/${LYRE_MINGW}/lib/pkgconfig)
 
 # The C and C++ runtimes and winpthreads linked in: a DLL then needs only KERNEL32.dll,
 # msvcrt.dll and the DLLs it imports by name.
