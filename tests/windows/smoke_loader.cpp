@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,9 +38,8 @@ void expect(long actual, long wanted, const char *what) {
 
 // --- A JNIEnv with just what the natives called here use -------------------------------------
 
-std::vector<std::string> javaLog;    // lines delivered to logPutsCallback
-std::vector<std::string> thrown;     // "class: message" of every ThrowNew
-std::vector<std::string *> strings;  // every NewStringUTF, alive until exit
+std::vector<std::string> javaLog;  // lines delivered to logPutsCallback
+std::deque<std::string> strings;   // every NewStringUTF, alive until exit
 int logClassToken, logMethodToken;
 
 // Every function-table slot the smoke run does not offer names itself when called.
@@ -64,14 +64,11 @@ jclass JNICALL findClass(JNIEnv *, const char *) {
   return reinterpret_cast<jclass>(&logClassToken);
 }
 jint JNICALL throwNew(JNIEnv *, jclass, const char *message) {
-  thrown.emplace_back(message);
-  return 0;
+  fail("the bridge threw \"%s\"", message);  // none of the smoke calls may
 }
-jthrowable JNICALL exceptionOccurred(JNIEnv *) {
-  return nullptr;  // nothing is ever pending: the smoke calls expect no exception
-}
+jthrowable JNICALL exceptionOccurred(JNIEnv *) { return nullptr; }
 void JNICALL exceptionClear(JNIEnv *) {}
-jboolean JNICALL exceptionCheck(JNIEnv *) { return thrown.empty() ? JNI_FALSE : JNI_TRUE; }
+jboolean JNICALL exceptionCheck(JNIEnv *) { return JNI_FALSE; }
 jmethodID JNICALL getStaticMethodId(JNIEnv *, jclass, const char *name, const char *signature) {
   if (std::strcmp(name, "logPutsCallback") != 0 ||
       std::strcmp(signature, "(Ljava/lang/String;)V") != 0) {
@@ -80,8 +77,7 @@ jmethodID JNICALL getStaticMethodId(JNIEnv *, jclass, const char *name, const ch
   return reinterpret_cast<jmethodID>(&logMethodToken);
 }
 jstring JNICALL newStringUtf(JNIEnv *, const char *utf) {
-  strings.push_back(new std::string(utf));
-  return reinterpret_cast<jstring>(strings.back());
+  return reinterpret_cast<jstring>(&strings.emplace_back(utf));
 }
 // C++ callers reach the va_list form through JNIEnv's inline CallStaticVoidMethod.
 void JNICALL callStaticVoidMethodV(JNIEnv *, jclass, jmethodID method, va_list arguments) {
@@ -192,7 +188,6 @@ int main(int argc, char **argv) {
               static_cast<unsigned>(resolveEveryExport()), argv[1]);
 
   expect(native<>("FMOD_1System_1Create")(&env, quillonClass), FMOD_OK, "FMOD_System_Create");
-  if (!thrown.empty()) fail("FMOD_System_Create threw %s", thrown.front().c_str());
   if (javaLog.size() != 2 || javaLog[0] != "fmod: Java loging: OK\n" ||
       javaLog[1] != "fmod: System Create: OK\n") {
     fail("log lines to Java: %zu, not the two of a successful creation", javaLog.size());
