@@ -19,7 +19,7 @@ inputs=()
 add_input() { [[ $1 != -* && ($1 == *.obj || $1 == *.o || $1 == *.a) ]] && inputs+=("$1") || true; }
 for arg in "$@"; do
   if [[ $arg == @* ]]; then
-    read -r -a listed <"${arg#@}"
+    read -r -d "" -a listed <"${arg#@}" || true
     for item in "${listed[@]}"; do add_input "$item"; done
   else
     add_input "$arg"
