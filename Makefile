@@ -2,15 +2,23 @@
 BUILD ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
+WINDOWS_CMAKE_FLAGS ?=
+# Where scripts/install-deps.sh unpacks what it does not install through apt (the i386 JVM).
+DEPS_DIR ?= /opt/lyrebridge
+HOST_ARCH := $(shell dpkg --print-architecture 2>/dev/null)
 
-.PHONY: demo test bench build deps sanitize clean
+.PHONY: demo test test-i386 sanitize bench build build-i386 windows windows-x64 windows-x86 deps \
+        clean
 
 demo: build
 	$(BUILD)/bin/lyre-java demo.VoiceChatDemo
 
+# Every test: the 64-bit build; the Java suites against sanitized libraries; then the whole
+# project built -m32 and tested in an i386 JVM.
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE bench
-	$(MAKE) sanitize
+	$(MAKE) --no-print-directory sanitize
+	$(MAKE) --no-print-directory test-i386
 
 # The Java suites again, against the libraries built with address and undefined-behaviour
 # sanitizers.
@@ -30,5 +38,31 @@ build: deps
 deps:
 	scripts/install-deps.sh
 
+ifeq ($(HOST_ARCH),amd64)
+test-i386: build-i386
+	cd $(BUILD)-i386 && ctest --output-on-failure -j $(JOBS) -LE bench
+
+build-i386:
+	LYRE_DEPS_DIR=$(DEPS_DIR) scripts/install-deps.sh i386
+	cmake -S . -B $(BUILD)-i386 --toolchain cmake/linux-i386.cmake \
+	  -DJava_JAVA_EXECUTABLE=$(DEPS_DIR)/i386/bin/java $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-i386 -j $(JOBS)
+else
+test-i386 build-i386:
+	@echo "SKIPPED: the 32-bit suite needs an i386 JVM, which Debian runs on amd64 hosts only (this host: $(HOST_ARCH))"
+endif
+
+# lyrebridge64.dll and lyrebridge32.dll in dist/, each checked and smoke-run under wine.
+windows: build
+	LYRE_DEPS_DIR=$(DEPS_DIR) scripts/install-deps.sh windows
+	$(MAKE) --no-print-directory windows-x64 windows-x86
+
+windows-x64 windows-x86: windows-%:
+	cmake -S . -B $(BUILD)-windows-$* --toolchain cmake/mingw-$*.cmake \
+	  -DLYRE_HOST_BUILD=$(abspath $(BUILD)) -DLYRE_DEPS_DIR=$(DEPS_DIR) -DBUILD_TESTING=OFF \
+	  $(WINDOWS_CMAKE_FLAGS)
+	cmake --build $(BUILD)-windows-$* -j $(JOBS)
+	cd $(BUILD)-windows-$* && ctest --output-on-failure
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-i386 $(BUILD)-windows-x64 $(BUILD)-windows-x86 dist

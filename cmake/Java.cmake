@@ -1,5 +1,20 @@
 # Java: the JDK that compiles the Java side, the JNI headers, and the jar with the classes
 # that declare the natives (javac -h writes the headers every native source includes).
+#
+# Windows builds compile no Java: they take the headers from the host build (LYRE_HOST_BUILD),
+# so every target is built against the same javac -h output.
+if(CMAKE_CROSSCOMPILING AND WIN32)
+  if(NOT EXISTS "${LYRE_HOST_BUILD}/jni/fmod_quillonJNI.h")
+    message(FATAL_ERROR "LYRE_HOST_BUILD must name a built host (Linux) build tree")
+  endif()
+  load_cache(${LYRE_HOST_BUILD} READ_WITH_PREFIX HOST_ LYRE_JNI_INCLUDE)
+  set(JNI_HEADER_DIR ${LYRE_HOST_BUILD}/jni)
+  add_library(jni_headers INTERFACE)
+  target_include_directories(jni_headers INTERFACE ${JNI_HEADER_DIR} ${HOST_LYRE_JNI_INCLUDE}
+                                                   ${CMAKE_SOURCE_DIR}/platform/win32)
+  return()
+endif()
+
 find_package(Java 17 REQUIRED COMPONENTS Development)
 include(UseJava)
 
@@ -19,8 +34,4 @@ add_jar(lyrebridge_java
 add_library(jni_headers INTERFACE)
 target_link_libraries(jni_headers INTERFACE lyrebridge_java_headers)
 target_include_directories(jni_headers INTERFACE ${LYRE_JNI_INCLUDE})
-if(WIN32)
-  target_include_directories(jni_headers INTERFACE ${CMAKE_SOURCE_DIR}/platform/win32)
-else()
-  target_include_directories(jni_headers INTERFACE ${LYRE_JNI_INCLUDE}/linux)
-endif()
+target_include_directories(jni_headers INTERFACE ${LYRE_JNI_INCLUDE}/linux)
