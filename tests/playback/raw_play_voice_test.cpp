@@ -124,6 +124,14 @@ TEST(RawPlayRing, AppendingMoreThanTheFreeSpaceOverwritesAndTheCapSortsItOut) {
   EXPECT_EQ(voice.queuedBytes(), 70000u - 65536u);
   EXPECT_EQ(readBytes(voice, 1000, 2000),
             std::vector<unsigned char>(sent.end() - 2000, sent.end() - 1000));
+
+  // The same in one append: only its last ring's worth can survive, and it lands where the
+  // chunked appends put it.
+  RawPlayVoice once(fakeSound(2));
+  appendAll(once, sent);
+  EXPECT_EQ(once.indices().write, 70000u % 65536u);
+  EXPECT_EQ(readBytes(once, 1000, 2000),
+            std::vector<unsigned char>(sent.end() - 2000, sent.end() - 1000));
 }
 
 TEST(RawPlayRing, ReadsAndPeriodsLargerThanTheRingStayInsideIt) {
