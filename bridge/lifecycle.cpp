@@ -7,6 +7,7 @@
 #include "globals.h"
 #include "log.h"
 #include "mechanical.h"
+#include "voice/playback/voice_registry.h"
 
 namespace {
 
@@ -44,6 +45,9 @@ extern "C" JNIEXPORT jint JNICALL Java_fmod_quillonJNI_FMOD_1System_1Create(JNIE
   settings.maxVorbisCodecs = 64;
   settings.vol0virtualvol = 0.001f;
   FMOD_System_SetAdvancedSettings(globalSystem, &settings);
+
+  // Voices made for an earlier system are no longer found (their sounds are left alone).
+  playback::rawPlayRegistry().clear();
 
   bridgeLog("System Create: OK\n");
   return FMOD_OK;

@@ -2,6 +2,7 @@
 // their sample data, length, format and defaults.
 #include "core_objects.h"
 #include "sim.h"
+#include "stream.h"
 #include "wav.h"
 
 namespace sim {
@@ -110,14 +111,26 @@ FMOD_RESULT F_CALL FMOD_System_CreateSound(FMOD_SYSTEM *system, const char *name
                                            FMOD_MODE mode, FMOD_CREATESOUNDEXINFO *exinfo,
                                            FMOD_SOUND **sound) {
   SIM_ENTER(system, name_or_data, mode, exinfo, sound);
-  return sim::createSound(system, name_or_data, mode, exinfo, sound);
+  const FMOD_RESULT result = sim::createSound(system, name_or_data, mode, exinfo, sound);
+  // As in FMOD, a stream's first read happens during its creation, without the state lock.
+  if (result == FMOD_OK) {
+    simLock.unlock();
+    sim::primeStream(*sound);
+  }
+  return result;
 }
 
 FMOD_RESULT F_CALL FMOD_System_CreateStream(FMOD_SYSTEM *system, const char *name_or_data,
                                             FMOD_MODE mode, FMOD_CREATESOUNDEXINFO *exinfo,
                                             FMOD_SOUND **sound) {
   SIM_ENTER(system, name_or_data, mode, exinfo, sound);
-  return sim::createSound(system, name_or_data, mode | FMOD_CREATESTREAM, exinfo, sound);
+  const FMOD_RESULT result =
+      sim::createSound(system, name_or_data, mode | FMOD_CREATESTREAM, exinfo, sound);
+  if (result == FMOD_OK) {
+    simLock.unlock();
+    sim::primeStream(*sound);
+  }
+  return result;
 }
 
 FMOD_RESULT F_CALL FMOD_Sound_Release(FMOD_SOUND *sound) {

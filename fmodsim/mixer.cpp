@@ -6,6 +6,7 @@
 #include <cstring>
 #include <thread>
 
+#include "pcm.h"
 #include "sim.h"
 #include "stream.h"
 #include "wav.h"
@@ -55,31 +56,9 @@ void finishSpeakerRecording() {
 
 float sampleAt(const Sound &sound, size_t frame, int channel) {
   const size_t width = static_cast<size_t>(bytesPerSample(sound.format));
-  const unsigned char *p =
-      sound.samples.data() + (frame * static_cast<size_t>(sound.channels) + channel) * width;
-  switch (sound.format) {
-    case FMOD_SOUND_FORMAT_PCM8:
-      return static_cast<signed char>(p[0]) / 128.0f;
-    case FMOD_SOUND_FORMAT_PCM16:
-      return static_cast<int16_t>(p[0] | p[1] << 8) / 32768.0f;
-    case FMOD_SOUND_FORMAT_PCM24:
-      return static_cast<float>(static_cast<int32_t>(uint32_t{p[0]} << 8 | uint32_t{p[1]} << 16 |
-                                                     uint32_t{p[2]} << 24) >>
-                                8) /
-             8388608.0f;
-    case FMOD_SOUND_FORMAT_PCM32: {
-      int32_t value;
-      std::memcpy(&value, p, 4);
-      return static_cast<float>(value) / 2147483648.0f;
-    }
-    case FMOD_SOUND_FORMAT_PCMFLOAT: {
-      float value;
-      std::memcpy(&value, p, 4);
-      return value;
-    }
-    default:
-      return 0.0f;
-  }
+  return pcmSample(
+      sound.format,
+      sound.samples.data() + (frame * static_cast<size_t>(sound.channels) + channel) * width);
 }
 
 bool loops(const Channel &channel) {

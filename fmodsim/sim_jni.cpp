@@ -166,6 +166,37 @@ JNIEXPORT void JNICALL Java_fmodsim_Sim_recordSpeakers(JNIEnv *env, jclass, jstr
   sim::recordSpeakers(utf8(env, wavFile));
 }
 
+JNIEXPORT jlong JNICALL Java_fmodsim_Sim_playSound(JNIEnv *, jclass, jlong sound) {
+  FMOD_SYSTEM *system = nullptr;
+  {
+    std::lock_guard lock(sim::stateMutex());
+    if (auto *object = sim::find<sim::Sound>(at<void>(sound))) {
+      system = sim::handleOf<FMOD_SYSTEM>(object->system);
+    }
+  }
+  FMOD_CHANNEL *channel = nullptr;
+  if (system != nullptr) FMOD_System_PlaySound(system, at<FMOD_SOUND>(sound), nullptr, 0, &channel);
+  return static_cast<jlong>(reinterpret_cast<uintptr_t>(channel));
+}
+
+JNIEXPORT jstring JNICALL Java_fmodsim_Sim_describeSound(JNIEnv *env, jclass, jlong sound) {
+  char text[256] = "";
+  {
+    std::lock_guard lock(sim::stateMutex());
+    if (const auto *object = sim::find<sim::Sound>(at<void>(sound))) {
+      std::snprintf(text, sizeof text,
+                    "mode=0x%x format=%d channels=%d frequency=%g decodebuffersize=%u length=%u "
+                    "pcmread=%s pcmsetpos=%s",
+                    object->mode, static_cast<int>(object->format), object->channels,
+                    static_cast<double>(object->frequency), object->decodeBufferFrames,
+                    object->lengthFrames * static_cast<unsigned int>(object->bytesPerFrame()),
+                    object->pcmRead != nullptr ? "yes" : "no",
+                    object->pcmSetPosition != nullptr ? "yes" : "no");
+    }
+  }
+  return env->NewStringUTF(text);
+}
+
 JNIEXPORT void JNICALL Java_fmodsim_Sim_captureStdout(JNIEnv *, jclass) {
   if (capture != nullptr) return;
   std::fflush(stdout);

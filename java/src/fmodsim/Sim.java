@@ -79,6 +79,19 @@ public final class Sim {
    */
   public static native void recordSpeakers(String wavFile);
 
+  /**
+   * Plays a sound on its system's master group, as FMOD_System_PlaySound does, unpaused.
+   * Returns the channel's handle, or 0 when the sound is unknown or cannot be played.
+   */
+  public static native long playSound(long sound);
+
+  /**
+   * What the simulated FMOD holds for a sound: "mode=0x.. format=.. channels=.. frequency=..
+   * decodebuffersize=.. length=.. pcmread=yes|no pcmsetpos=yes|no" (length in bytes), or ""
+   * for an unknown sound.
+   */
+  public static native String describeSound(long sound);
+
   /** Starts collecting what the process writes to its standard output. */
   public static native void captureStdout();
 
