@@ -54,7 +54,10 @@ final class Speech {
   }
 
   private static void run(List<String> command) throws IOException, InterruptedException {
-    Process process = new ProcessBuilder(command).redirectErrorStream(true).start();
+    ProcessBuilder builder = new ProcessBuilder(command).redirectErrorStream(true);
+    // A sanitizer runtime preloaded into the test's JVM must not reach the tools it starts.
+    builder.environment().remove("LD_PRELOAD");
+    Process process = builder.start();
     String output = new String(process.getInputStream().readAllBytes());
     if (process.waitFor() != 0) throw new IOException(command.get(0) + " failed: " + output);
   }
