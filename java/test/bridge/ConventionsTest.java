@@ -15,7 +15,7 @@ import support.Trace;
 
 /** Each argument convention once, through probe natives bound exactly like the library's. */
 class ConventionsTest {
-  static final boolean WIDE = "64".equals(System.getProperty("sun.arch.data.model"));
+  static final boolean WIDE = Trace.WIDE;
   long cells;
 
   @BeforeEach
@@ -30,7 +30,7 @@ class ConventionsTest {
   }
 
   static String hex(long address) {
-    return "0x" + Long.toHexString(WIDE ? address : address & 0xFFFF_FFFFL);
+    return Trace.address(address);
   }
 
   @Test

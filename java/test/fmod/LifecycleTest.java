@@ -14,7 +14,7 @@ import support.Trace;
 
 /** Creating, initialising, updating, closing and releasing the systems, and debug set-up. */
 class LifecycleTest {
-  static final boolean WIDE = "64".equals(System.getProperty("sun.arch.data.model"));
+  static final boolean WIDE = Trace.WIDE;
   static final String[] CREATE_CALLS = {
     "FMOD_Studio_System_Create(ADDR, 131335)",
     "FMOD_Studio_System_GetCoreSystem(ADDR, ADDR)",
