@@ -81,10 +81,10 @@ bool tickInstance(EventInstance &instance) {
   for (size_t i = 0; i < description.parameters.size(); ++i) {
     seekParameter(description.parameters[i], instance.parameters[i]);
   }
+  // Commands take effect at the start of the tick, which then plays its millisecond.
   if (instance.startPending) applyStart(instance);
-  if (instance.stopPending) {
-    applyStop(instance);
-  } else if (!instance.paused && !busEffect(description).paused) {
+  if (instance.stopPending) applyStop(instance);
+  if (!instance.paused && !busEffect(description).paused) {
     switch (instance.state) {
       case FMOD_STUDIO_PLAYBACK_PLAYING:
         if (description.cue >= 0 && !instance.cueTriggered &&

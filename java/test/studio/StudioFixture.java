@@ -31,6 +31,7 @@ final class StudioFixture {
       "marker \"Creak\" 10",
       "marker \"Slam\" 90",
       "event \"event:/Music/Loop\" cue 50 fadeout 20",
+      "event \"event:/Pinned\" length 5 guid {01234567-89ab-cdef-0123-456789abcdef}",
       "");
 
   /** The Studio system handle. */
