@@ -20,16 +20,21 @@ struct Pending {
   bool retire;
 };
 
-std::mutex queueMutex;
-std::condition_variable queueChanged;
-std::deque<Pending> queue;  // under queueMutex
-bool delivering = false;    // under queueMutex: a popped item is being delivered
-bool stopping = false;      // under queueMutex: the Studio thread is asked to end
+// What the Studio thread shares with the API. It is never destroyed: the thread may still be
+// running when the process exits, and must not find its queue or locks gone.
+struct Shared {
+  std::mutex queueMutex;
+  std::condition_variable queueChanged;
+  std::deque<Pending> queue;  // under queueMutex
+  bool delivering = false;    // under queueMutex: a popped item is being delivered
+  bool stopping = false;      // under queueMutex: the Studio thread is asked to end
 
-// Starting and ending the thread are serialised by threadMutex, which is never taken while
-// the state lock is held: the thread's deliveries take the state lock.
-std::mutex threadMutex;
-std::thread studioThread;  // under threadMutex
+  // Starting and ending the thread are serialised by threadMutex, which is never taken while
+  // the state lock is held: the thread's deliveries take the state lock.
+  std::mutex threadMutex;
+  std::thread thread;  // under threadMutex
+};
+Shared &shared = *new Shared;
 
 std::atomic<StudioCallbackThread> callbackThread{StudioCallbackThread::kStudio};
 StudioThreadHooks hooks;  // set before the attached mode is chosen, read by the thread
@@ -70,18 +75,18 @@ void deliver(const Pending &item) {
   }
 }
 
-// Pops and delivers one item; false when there is none. Called with queueMutex held, which it
-// releases around the delivery (callbacks call FMOD again).
+// Pops and delivers one item; false when there is none. Called with the queue lock held, which
+// it releases around the delivery (callbacks call FMOD again).
 bool deliverOne(std::unique_lock<std::mutex> &lock) {
-  if (queue.empty()) return false;
-  Pending item = queue.front();
-  queue.pop_front();
-  delivering = true;
+  if (shared.queue.empty()) return false;
+  Pending item = shared.queue.front();
+  shared.queue.pop_front();
+  shared.delivering = true;
   lock.unlock();
   deliver(item);
   lock.lock();
-  delivering = false;
-  queueChanged.notify_all();
+  shared.delivering = false;
+  shared.queueChanged.notify_all();
   return true;
 }
 
@@ -91,18 +96,18 @@ void runStudioThread(bool attach) {
     hooks.start();
   }
   auto nextTick = Clock::now();
-  std::unique_lock lock(queueMutex);
+  std::unique_lock lock(shared.queueMutex);
   for (;;) {
     if (threadDelivers() && deliverOne(lock)) continue;
-    if (stopping) break;
+    if (shared.stopping) break;
     if (!realtime()) {
-      queueChanged.wait(lock);
+      shared.queueChanged.wait(lock);
       nextTick = Clock::now();
       continue;
     }
     const auto now = Clock::now();
     if (now < nextTick) {
-      queueChanged.wait_until(lock, nextTick);
+      shared.queueChanged.wait_until(lock, nextTick);
       continue;
     }
     const auto step = std::chrono::duration_cast<Clock::duration>(
@@ -120,36 +125,36 @@ void runStudioThread(bool attach) {
   }
 }
 
-void startLocked() {  // threadMutex held
-  if (studioThread.joinable()) return;
+void startLocked() {  // thread lock held
+  if (shared.thread.joinable()) return;
   const bool attach = callbackThread.load() == StudioCallbackThread::kAttached;
-  studioThread = std::thread(runStudioThread, attach);
+  shared.thread = std::thread(runStudioThread, attach);
 }
 
-void endLocked(bool discardQueue) {  // threadMutex held
+void endLocked(bool discardQueue) {  // thread lock held
   {
-    std::lock_guard lock(queueMutex);
-    if (discardQueue) queue.clear();
-    stopping = true;
-    queueChanged.notify_all();
+    std::lock_guard lock(shared.queueMutex);
+    if (discardQueue) shared.queue.clear();
+    shared.stopping = true;
+    shared.queueChanged.notify_all();
   }
-  if (studioThread.joinable()) studioThread.join();
-  std::lock_guard lock(queueMutex);
-  stopping = false;
+  if (shared.thread.joinable()) shared.thread.join();
+  std::lock_guard lock(shared.queueMutex);
+  shared.stopping = false;
 }
 
 [[maybe_unused]] const bool installed = [] {
   onRealtime([](bool on) {
-    std::lock_guard thread(threadMutex);
+    std::lock_guard thread(shared.threadMutex);
     if (on) {
       startLocked();
     } else {
-      std::lock_guard lock(queueMutex);
-      queueChanged.notify_all();  // back to waiting for callbacks only
+      std::lock_guard lock(shared.queueMutex);
+      shared.queueChanged.notify_all();  // back to waiting for callbacks only
     }
   });
   onReset([] {
-    std::lock_guard thread(threadMutex);
+    std::lock_guard thread(shared.threadMutex);
     endLocked(true);
     callbackThread.store(StudioCallbackThread::kStudio);
     delivered.store(0);
@@ -162,14 +167,14 @@ void endLocked(bool discardQueue) {  // threadMutex held
 }  // namespace
 
 void setStudioCallbackThread(StudioCallbackThread where) {
-  std::lock_guard thread(threadMutex);
+  std::lock_guard thread(shared.threadMutex);
   endLocked(false);
   callbackThread.store(where);
   if (realtime()) startLocked();
 }
 
 void setStudioThreadHooks(StudioThreadHooks newHooks) {
-  std::lock_guard thread(threadMutex);
+  std::lock_guard thread(shared.threadMutex);
   hooks = newHooks;
 }
 
@@ -178,30 +183,30 @@ void queueEventCallback(EventInstance &instance, FMOD_STUDIO_EVENT_CALLBACK_TYPE
   if (instance.callback == nullptr || (instance.callbackMask & type) == 0) return;
   Pending item{instance.callback, type, &instance, {nullptr, 0}, false};
   if (marker != nullptr) item.marker = {marker->name.c_str(), marker->position};
-  std::lock_guard lock(queueMutex);
-  queue.push_back(item);
-  queueChanged.notify_all();
+  std::lock_guard lock(shared.queueMutex);
+  shared.queue.push_back(item);
+  shared.queueChanged.notify_all();
 }
 
 void queueRetirement(EventInstance &instance) {
-  std::lock_guard lock(queueMutex);
-  queue.push_back(Pending{nullptr, 0, &instance, {nullptr, 0}, true});
-  queueChanged.notify_all();
+  std::lock_guard lock(shared.queueMutex);
+  shared.queue.push_back(Pending{nullptr, 0, &instance, {nullptr, 0}, true});
+  shared.queueChanged.notify_all();
 }
 
 void startStudioThreadIfNeeded() {
   if (!threadDelivers()) return;
   {
-    std::lock_guard lock(queueMutex);
-    if (queue.empty()) return;
+    std::lock_guard lock(shared.queueMutex);
+    if (shared.queue.empty()) return;
   }
-  std::lock_guard thread(threadMutex);
+  std::lock_guard thread(shared.threadMutex);
   startLocked();
 }
 
 void deliverOnUpdate() {
   if (threadDelivers()) return;
-  std::unique_lock lock(queueMutex);
+  std::unique_lock lock(shared.queueMutex);
   while (deliverOne(lock)) {
   }
 }
@@ -209,12 +214,12 @@ void deliverOnUpdate() {
 void awaitStudioCallbacks() {
   if (!threadDelivers()) return;
   startStudioThreadIfNeeded();  // work queued while another mode was set
-  std::unique_lock lock(queueMutex);
-  queueChanged.wait(lock, [] { return queue.empty() && !delivering; });
+  std::unique_lock lock(shared.queueMutex);
+  shared.queueChanged.wait(lock, [] { return shared.queue.empty() && !shared.delivering; });
 }
 
 void endStudioThread() {
-  std::lock_guard thread(threadMutex);
+  std::lock_guard thread(shared.threadMutex);
   endLocked(false);
   if (realtime()) startLocked();
 }
