@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -242,6 +242,25 @@ TEST_F(SimStudio, StudiosOwnThreadDeliversAndEndsOnRequest) {
   sim::awaitStudioCallbacks();
   ASSERT_EQ(delivered.size(), 2u);
   EXPECT_NE(delivered[1].threadSerial, delivered[0].threadSerial);
+}
+
+TEST_F(SimStudio, TheDemosBankLoadsWithItsEventsMarkersAndGlobalParameter) {
+  FMOD_STUDIO_BANK *bank = nullptr;
+  ASSERT_EQ(FMOD_Studio_System_LoadBankFile(system, LYRE_SOURCE_DIR "/java/demo/data/demo.bank", 0,
+                                            &bank),
+            FMOD_OK);
+  int events = 0, globals = 0;
+  FMOD_Studio_Bank_GetEventCount(bank, &events);
+  FMOD_Studio_System_GetParameterDescriptionCount(system, &globals);
+  EXPECT_EQ(events, 3);
+  EXPECT_EQ(globals, 1);
+  FMOD_STUDIO_EVENTINSTANCE *theme = instanceOf("event:/Music/Theme");
+  FMOD_Studio_EventInstance_SetCallback(theme, record, FMOD_STUDIO_EVENT_CALLBACK_TIMELINE_MARKER);
+  FMOD_Studio_EventInstance_Start(theme);
+  sim::advance(2001);
+  sim::awaitStudioCallbacks();
+  ASSERT_EQ(delivered.size(), 2u);
+  EXPECT_EQ(delivered[1].marker, "Verse");
 }
 
 }  // namespace
