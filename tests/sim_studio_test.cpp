@@ -244,6 +244,27 @@ TEST_F(SimStudio, StudiosOwnThreadDeliversAndEndsOnRequest) {
   EXPECT_NE(delivered[1].threadSerial, delivered[0].threadSerial);
 }
 
+TEST_F(SimStudio, InRealTimeStudiosThreadPlaysTheTimelineItself) {
+  ASSERT_EQ(load("bank \"T\"\nbus \"bus:/\"\nevent \"e\" length 200\nmarker m 100\n"), FMOD_OK);
+  FMOD_STUDIO_EVENTINSTANCE *instance = instanceOf("e");
+  FMOD_Studio_EventInstance_SetCallback(instance, record, FMOD_STUDIO_EVENT_CALLBACK_ALL);
+  sim::setRealtime(true, 20.0);  // 200 ms of Studio time in about 10 ms
+  FMOD_Studio_EventInstance_Start(instance);
+  for (int waited = 0; waited < 2000; ++waited) {
+    {
+      std::lock_guard lock(deliveredMutex);
+      if (!delivered.empty() && delivered.back().type == FMOD_STUDIO_EVENT_CALLBACK_STOPPED) break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  sim::setRealtime(false);
+  std::lock_guard lock(deliveredMutex);
+  ASSERT_EQ(delivered.size(), 4u);  // starting, started, the marker, stopped
+  EXPECT_EQ(delivered[2].marker, "m");
+  EXPECT_EQ(delivered[3].type, FMOD_STUDIO_EVENT_CALLBACK_STOPPED);
+  EXPECT_NE(delivered[3].thread, std::this_thread::get_id());
+}
+
 TEST_F(SimStudio, TheDemosBankLoadsWithItsEventsMarkersAndGlobalParameter) {
   FMOD_STUDIO_BANK *bank = nullptr;
   ASSERT_EQ(FMOD_Studio_System_LoadBankFile(system, LYRE_SOURCE_DIR "/java/demo/data/demo.bank", 0,
