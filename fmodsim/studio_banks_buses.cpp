@@ -40,11 +40,8 @@ FMOD_RESULT F_CALL FMOD_Studio_Bank_LoadSampleData(FMOD_STUDIO_BANK *bank) {
 
 FMOD_RESULT F_CALL FMOD_Studio_Bank_GetEventCount(FMOD_STUDIO_BANK *bank, int *count) {
   SIM_ENTER(bank, count);
-  auto *object = find<Bank>(bank);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (count == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *count = static_cast<int>(object->events.size());
-  return FMOD_OK;
+  return sim::answer(find<Bank>(bank), count,
+                     [](const Bank &bank) { return static_cast<int>(bank.events.size()); });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_Bank_GetEventList(FMOD_STUDIO_BANK *bank,
@@ -58,11 +55,7 @@ FMOD_RESULT F_CALL FMOD_Studio_Bank_GetEventList(FMOD_STUDIO_BANK *bank,
 
 FMOD_RESULT F_CALL FMOD_Studio_Bus_GetMute(FMOD_STUDIO_BUS *bus, FMOD_BOOL *mute) {
   SIM_ENTER(bus, mute);
-  auto *object = find<Bus>(bus);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (mute == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *mute = object->mute;
-  return FMOD_OK;
+  return sim::answer(find<Bus>(bus), mute, [](const Bus &bus) { return FMOD_BOOL{bus.mute}; });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_Bus_SetMute(FMOD_STUDIO_BUS *bus, FMOD_BOOL mute) {
@@ -75,11 +68,7 @@ FMOD_RESULT F_CALL FMOD_Studio_Bus_SetMute(FMOD_STUDIO_BUS *bus, FMOD_BOOL mute)
 
 FMOD_RESULT F_CALL FMOD_Studio_Bus_GetPaused(FMOD_STUDIO_BUS *bus, FMOD_BOOL *paused) {
   SIM_ENTER(bus, paused);
-  auto *object = find<Bus>(bus);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (paused == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *paused = object->paused;
-  return FMOD_OK;
+  return sim::answer(find<Bus>(bus), paused, [](const Bus &bus) { return FMOD_BOOL{bus.paused}; });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_Bus_SetPaused(FMOD_STUDIO_BUS *bus, FMOD_BOOL paused) {

@@ -37,21 +37,15 @@ FMOD_Studio_EventDescription_LoadSampleData(FMOD_STUDIO_EVENTDESCRIPTION *eventd
 FMOD_RESULT F_CALL
 FMOD_Studio_EventDescription_GetID(FMOD_STUDIO_EVENTDESCRIPTION *eventdescription, FMOD_GUID *id) {
   SIM_ENTER(eventdescription, id);
-  auto *description = find<EventDescription>(eventdescription);
-  if (description == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (id == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *id = description->id;
-  return FMOD_OK;
+  return sim::answer(find<EventDescription>(eventdescription), id,
+                     [](const EventDescription &event) { return event.id; });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventDescription_GetLength(
     FMOD_STUDIO_EVENTDESCRIPTION *eventdescription, int *length) {
   SIM_ENTER(eventdescription, length);
-  auto *description = find<EventDescription>(eventdescription);
-  if (description == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (length == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *length = description->length;
-  return FMOD_OK;
+  return sim::answer(find<EventDescription>(eventdescription), length,
+                     [](const EventDescription &event) { return event.length; });
 }
 
 // The path and its terminator, cut to fit: FMOD_ERR_TRUNCATED when it does not.
@@ -75,21 +69,16 @@ FMOD_RESULT F_CALL FMOD_Studio_EventDescription_GetPath(
 FMOD_RESULT F_CALL FMOD_Studio_EventDescription_HasCue(
     FMOD_STUDIO_EVENTDESCRIPTION *eventdescription, FMOD_BOOL *cue) {
   SIM_ENTER(eventdescription, cue);
-  auto *description = find<EventDescription>(eventdescription);
-  if (description == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (cue == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *cue = description->cue >= 0;
-  return FMOD_OK;
+  return sim::answer(find<EventDescription>(eventdescription), cue,
+                     [](const EventDescription &event) { return FMOD_BOOL{event.cue >= 0}; });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventDescription_GetInstanceCount(
     FMOD_STUDIO_EVENTDESCRIPTION *eventdescription, int *count) {
   SIM_ENTER(eventdescription, count);
-  auto *description = find<EventDescription>(eventdescription);
-  if (description == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (count == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *count = static_cast<int>(description->instances.size());
-  return FMOD_OK;
+  return sim::answer(
+      find<EventDescription>(eventdescription), count,
+      [](const EventDescription &event) { return static_cast<int>(event.instances.size()); });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventDescription_GetInstanceList(
@@ -104,11 +93,9 @@ FMOD_RESULT F_CALL FMOD_Studio_EventDescription_GetInstanceList(
 FMOD_RESULT F_CALL FMOD_Studio_EventDescription_GetParameterDescriptionCount(
     FMOD_STUDIO_EVENTDESCRIPTION *eventdescription, int *count) {
   SIM_ENTER(eventdescription, count);
-  auto *description = find<EventDescription>(eventdescription);
-  if (description == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (count == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *count = static_cast<int>(description->parameters.size());
-  return FMOD_OK;
+  return sim::answer(
+      find<EventDescription>(eventdescription), count,
+      [](const EventDescription &event) { return static_cast<int>(event.parameters.size()); });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventDescription_GetParameterDescriptionByIndex(

@@ -213,21 +213,15 @@ FMOD_RESULT F_CALL FMOD_Studio_EventInstance_Set3DAttributes(
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_GetPlaybackState(
     FMOD_STUDIO_EVENTINSTANCE *eventinstance, FMOD_STUDIO_PLAYBACK_STATE *state) {
   SIM_ENTER(eventinstance, state);
-  auto *instance = instanceOf(eventinstance);
-  if (instance == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (state == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *state = instance->state;
-  return FMOD_OK;
+  return sim::answer(instanceOf(eventinstance), state,
+                     [](const EventInstance &instance) { return instance.state; });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_GetTimelinePosition(
     FMOD_STUDIO_EVENTINSTANCE *eventinstance, int *position) {
   SIM_ENTER(eventinstance, position);
-  auto *instance = instanceOf(eventinstance);
-  if (instance == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (position == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *position = instance->position;
-  return FMOD_OK;
+  return sim::answer(instanceOf(eventinstance), position,
+                     [](const EventInstance &instance) { return instance.position; });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_SetTimelinePosition(
@@ -244,11 +238,8 @@ FMOD_RESULT F_CALL FMOD_Studio_EventInstance_SetTimelinePosition(
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_GetPaused(FMOD_STUDIO_EVENTINSTANCE *eventinstance,
                                                        FMOD_BOOL *paused) {
   SIM_ENTER(eventinstance, paused);
-  auto *instance = instanceOf(eventinstance);
-  if (instance == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (paused == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *paused = instance->paused;
-  return FMOD_OK;
+  return sim::answer(instanceOf(eventinstance), paused,
+                     [](const EventInstance &instance) { return FMOD_BOOL{instance.paused}; });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_SetPaused(FMOD_STUDIO_EVENTINSTANCE *eventinstance,

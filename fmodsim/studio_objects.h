@@ -157,6 +157,16 @@ int parameterIndex(const Definitions &definitions, FMOD_STUDIO_PARAMETER_ID id) 
   return -1;
 }
 
+// A getter's answer: `read` of the object written to `out`; FMOD_ERR_INVALID_HANDLE without
+// an object, FMOD_ERR_INVALID_PARAM without somewhere to write.
+template <class T, class Out, class Read>
+FMOD_RESULT answer(const T *object, Out *out, Read read) {
+  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
+  if (out == nullptr) return FMOD_ERR_INVALID_PARAM;
+  *out = read(*object);
+  return FMOD_OK;
+}
+
 // A list query: the handles of as many items as fit, and how many were written.
 template <class CType, class Item>
 FMOD_RESULT listHandles(const std::vector<Item *> &items, CType **array, int capacity, int *count) {

@@ -91,11 +91,9 @@ FMOD_RESULT F_CALL FMOD_Studio_System_FlushCommands(FMOD_STUDIO_SYSTEM *system) 
 FMOD_RESULT F_CALL FMOD_Studio_System_GetCoreSystem(FMOD_STUDIO_SYSTEM *system,
                                                     FMOD_SYSTEM **coresystem) {
   SIM_ENTER(system, coresystem);
-  auto *studio = find<StudioSystem>(system);
-  if (studio == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (coresystem == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *coresystem = sim::handleOf<FMOD_SYSTEM>(studio->core);
-  return FMOD_OK;
+  return sim::answer(find<StudioSystem>(system), coresystem, [](const StudioSystem &studio) {
+    return sim::handleOf<FMOD_SYSTEM>(studio.core);
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_System_GetBufferUsage(FMOD_STUDIO_SYSTEM *system,
@@ -128,11 +126,9 @@ FMOD_RESULT F_CALL FMOD_Studio_System_LoadBankFile(FMOD_STUDIO_SYSTEM *system, c
 
 FMOD_RESULT F_CALL FMOD_Studio_System_GetBankCount(FMOD_STUDIO_SYSTEM *system, int *count) {
   SIM_ENTER(system, count);
-  auto *studio = find<StudioSystem>(system);
-  if (studio == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (count == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *count = static_cast<int>(studio->banks.size());
-  return FMOD_OK;
+  return sim::answer(find<StudioSystem>(system), count, [](const StudioSystem &studio) {
+    return static_cast<int>(studio.banks.size());
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_System_GetBankList(FMOD_STUDIO_SYSTEM *system,
@@ -206,11 +202,9 @@ FMOD_RESULT F_CALL FMOD_Studio_System_SetParameterByID(FMOD_STUDIO_SYSTEM *syste
 FMOD_RESULT F_CALL FMOD_Studio_System_GetParameterDescriptionCount(FMOD_STUDIO_SYSTEM *system,
                                                                    int *count) {
   SIM_ENTER(system, count);
-  auto *studio = find<StudioSystem>(system);
-  if (studio == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (count == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *count = static_cast<int>(studio->globalParameters.size());
-  return FMOD_OK;
+  return sim::answer(find<StudioSystem>(system), count, [](const StudioSystem &studio) {
+    return static_cast<int>(studio.globalParameters.size());
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_System_GetParameterDescriptionList(
