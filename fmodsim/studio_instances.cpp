@@ -129,8 +129,12 @@ bool tickInstance(EventInstance &instance) {
   return true;
 }();
 
-bool finite(const FMOD_VECTOR &v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+template <class Key>
+FMOD_RESULT setInstanceParameter(EventInstance &instance, Key key, float value,
+                                 FMOD_BOOL ignoreSeekSpeed) {
+  if (instance.description == nullptr) return FMOD_ERR_EVENT_NOTFOUND;
+  return setParameterOf(instance.description->parameters, instance.parameters, key, value,
+                        ignoreSeekSpeed);
 }
 
 // The live instance behind a handle, with its description (instances registered by tests
@@ -202,10 +206,7 @@ FMOD_RESULT F_CALL FMOD_Studio_EventInstance_Set3DAttributes(
   auto *instance = instanceOf(eventinstance);
   if (instance == nullptr) return FMOD_ERR_INVALID_HANDLE;
   if (attributes == nullptr) return FMOD_ERR_INVALID_PARAM;
-  if (!sim::finite(attributes->position) || !sim::finite(attributes->velocity) ||
-      !sim::finite(attributes->forward) || !sim::finite(attributes->up)) {
-    return FMOD_ERR_INVALID_VECTOR;
-  }
+  if (!sim::finiteAttributes(*attributes)) return FMOD_ERR_INVALID_VECTOR;
   instance->attributes = *attributes;
   return FMOD_OK;
 }
@@ -317,12 +318,7 @@ FMOD_RESULT F_CALL FMOD_Studio_EventInstance_SetParameterByName(
   auto *instance = instanceOf(eventinstance);
   if (instance == nullptr) return FMOD_ERR_INVALID_HANDLE;
   if (name == nullptr) return FMOD_ERR_INVALID_PARAM;
-  const int index =
-      instance->description ? sim::parameterIndex(instance->description->parameters, name) : -1;
-  if (index < 0) return FMOD_ERR_EVENT_NOTFOUND;
-  return sim::setParameter(instance->description->parameters[static_cast<size_t>(index)],
-                           instance->parameters[static_cast<size_t>(index)], value,
-                           ignoreseekspeed);
+  return sim::setInstanceParameter(*instance, name, value, ignoreseekspeed);
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_SetParameterByID(
@@ -331,12 +327,7 @@ FMOD_RESULT F_CALL FMOD_Studio_EventInstance_SetParameterByID(
   SIM_ENTER(eventinstance, id, value, ignoreseekspeed);
   auto *instance = instanceOf(eventinstance);
   if (instance == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  const int index =
-      instance->description ? sim::parameterIndex(instance->description->parameters, id) : -1;
-  if (index < 0) return FMOD_ERR_EVENT_NOTFOUND;
-  return sim::setParameter(instance->description->parameters[static_cast<size_t>(index)],
-                           instance->parameters[static_cast<size_t>(index)], value,
-                           ignoreseekspeed);
+  return sim::setInstanceParameter(*instance, id, value, ignoreseekspeed);
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_SetUserData(FMOD_STUDIO_EVENTINSTANCE *eventinstance,

@@ -30,6 +30,14 @@ bool Bus::contains(const std::string &eventBus) const {
   return eventBus.compare(0, prefix.size(), prefix) == 0;
 }
 
+bool finiteAttributes(const FMOD_3D_ATTRIBUTES &attributes) {
+  for (const FMOD_VECTOR &v :
+       {attributes.position, attributes.velocity, attributes.forward, attributes.up}) {
+    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return false;
+  }
+  return true;
+}
+
 FMOD_RESULT setParameter(const ParameterDefinition &definition, ParameterValue &value,
                          float newValue, FMOD_BOOL ignoreSeekSpeed) {
   if (std::isnan(newValue)) return FMOD_ERR_INVALID_FLOAT;

@@ -139,6 +139,9 @@ FMOD_RESULT setParameter(const ParameterDefinition &definition, ParameterValue &
                          float newValue, FMOD_BOOL ignoreSeekSpeed);
 void seekParameter(const ParameterDefinition &definition, ParameterValue &value);
 
+// Whether every vector of 3D attributes is made of finite numbers (studio_objects.cpp).
+bool finiteAttributes(const FMOD_3D_ATTRIBUTES &attributes);
+
 // The index of a parameter by name or ID, or -1.
 template <class Definitions>
 int parameterIndex(const Definitions &definitions, const char *name) {
@@ -155,6 +158,16 @@ int parameterIndex(const Definitions &definitions, FMOD_STUDIO_PARAMETER_ID id) 
     }
   }
   return -1;
+}
+
+// Sets the parameter that `key` (a name or an ID) names among `definitions`.
+template <class Definitions, class Values, class Key>
+FMOD_RESULT setParameterOf(const Definitions &definitions, Values &values, Key key, float value,
+                           FMOD_BOOL ignoreSeekSpeed) {
+  const int index = parameterIndex(definitions, key);
+  if (index < 0) return FMOD_ERR_EVENT_NOTFOUND;
+  const auto at = static_cast<size_t>(index);
+  return setParameter(definitions[at], values[at], value, ignoreSeekSpeed);
 }
 
 // A getter's answer: `read` of the object written to `out`; FMOD_ERR_INVALID_HANDLE without

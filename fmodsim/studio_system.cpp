@@ -20,10 +20,6 @@ std::vector<StudioSystem *> systems;  // under the state lock
   return true;
 }();
 
-bool finite(const FMOD_VECTOR &v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 }  // namespace
 
 std::vector<StudioSystem *> &studioSystems() { return systems; }
@@ -181,10 +177,8 @@ FMOD_RESULT F_CALL FMOD_Studio_System_SetParameterByName(FMOD_STUDIO_SYSTEM *sys
   auto *studio = find<StudioSystem>(system);
   if (studio == nullptr) return FMOD_ERR_INVALID_HANDLE;
   if (name == nullptr) return FMOD_ERR_INVALID_PARAM;
-  const int index = sim::parameterIndex(studio->globalParameters, name);
-  if (index < 0) return FMOD_ERR_EVENT_NOTFOUND;
-  return sim::setParameter(studio->globalParameters[index], studio->globalValues[index], value,
-                           ignoreseekspeed);
+  return sim::setParameterOf(studio->globalParameters, studio->globalValues, name, value,
+                             ignoreseekspeed);
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_System_SetParameterByID(FMOD_STUDIO_SYSTEM *system,
@@ -193,10 +187,8 @@ FMOD_RESULT F_CALL FMOD_Studio_System_SetParameterByID(FMOD_STUDIO_SYSTEM *syste
   SIM_ENTER(system, id, value, ignoreseekspeed);
   auto *studio = find<StudioSystem>(system);
   if (studio == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  const int index = sim::parameterIndex(studio->globalParameters, id);
-  if (index < 0) return FMOD_ERR_EVENT_NOTFOUND;
-  return sim::setParameter(studio->globalParameters[index], studio->globalValues[index], value,
-                           ignoreseekspeed);
+  return sim::setParameterOf(studio->globalParameters, studio->globalValues, id, value,
+                             ignoreseekspeed);
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_System_GetParameterDescriptionCount(FMOD_STUDIO_SYSTEM *system,
@@ -241,10 +233,7 @@ FMOD_RESULT F_CALL FMOD_Studio_System_SetListenerAttributes(
   if (index < 0 || index >= studio->numListeners || attributes == nullptr) {
     return FMOD_ERR_INVALID_PARAM;
   }
-  if (!sim::finite(attributes->position) || !sim::finite(attributes->velocity) ||
-      !sim::finite(attributes->forward) || !sim::finite(attributes->up)) {
-    return FMOD_ERR_INVALID_VECTOR;
-  }
+  if (!sim::finiteAttributes(*attributes)) return FMOD_ERR_INVALID_VECTOR;
   studio->listeners[static_cast<size_t>(index)] = *attributes;
   return FMOD_OK;
 }
