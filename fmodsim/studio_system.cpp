@@ -1,7 +1,5 @@
 // The Studio system: creation with the header version, initialisation, update, its Core
 // system, buffer usage, banks, bus and event look-ups, global parameters and listeners.
-#include <cmath>
-#include <cstring>
 
 #include "sim.h"
 #include "studio_objects.h"

@@ -190,16 +190,25 @@ extern "C" JNIEXPORT jint JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1EventInstan
     JNIEnv *env, jclass, jlong instance, jobject callback, jint callbackmask) {
   if (throwIfNull(env, callback)) return -1;
   if (knownCallbackClass(env) == nullptr) return -1;
-  auto *record = new (std::nothrow) CallbackRecord{env, nullptr, nullptr};
-  if (record == nullptr) return FMOD_ERR_MEMORY;
-  record->callback = env->NewGlobalRef(callback);
+  jobject global = env->NewGlobalRef(callback);
+  auto *record =
+      global != nullptr ? new (std::nothrow) CallbackRecord{env, global, nullptr} : nullptr;
+  if (record == nullptr) {
+    if (global != nullptr) env->DeleteGlobalRef(global);
+    return FMOD_ERR_MEMORY;
+  }
 
   Studio::EventInstance *target = studioObject<Studio::EventInstance>(instance);
   void *earlier = nullptr;
   if (target->getUserData(&earlier) == FMOD_OK) {
     record->earlier = static_cast<CallbackRecord *>(earlier);
   }
-  target->setUserData(record);
+  if (target->setUserData(record) != FMOD_OK) {
+    // Nothing holds the record now: give it back, rather than keep its Java object alive for
+    // good. The earlier record stays where it is.
+    record->earlier = nullptr;
+    freeRecords(env, record);
+  }
   // The destroyed bit always goes with the mask, so the record is freed whatever Java asked.
   return target->setCallback(eventCallback,
                              static_cast<FMOD_STUDIO_EVENT_CALLBACK_TYPE>(callbackmask) |

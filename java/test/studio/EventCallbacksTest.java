@@ -83,18 +83,35 @@ class EventCallbacksTest {
   }
 
   /** Registers a new recorder that counts its calls, keeping no strong reference here. */
-  WeakReference<Recorder> register(AtomicInteger javaCalls, int mask) {
-    Recorder recorder = new Recorder() {
+  /** A recorder that only counts its calls. */
+  static Recorder counting(AtomicInteger javaCalls) {
+    return new Recorder() {
       @Override
       void record(String call) {
         javaCalls.incrementAndGet();
       }
     };
+  }
+
+  WeakReference<Recorder> register(AtomicInteger javaCalls, int mask) {
+    Recorder recorder = counting(javaCalls);
     assertEquals(0, quillonJNI.FMOD_Studio_EventInstance_SetCallback(door, recorder, mask));
     Trace.assertMatches("FMOD_Studio_EventInstance_GetUserData(" + hex(door) + ", ADDR)",
         "FMOD_Studio_EventInstance_SetUserData(" + hex(door) + ", ADDR)",
         "FMOD_Studio_EventInstance_SetCallback(" + hex(door) + ", ADDR, " + (mask | DESTROYED) + ")");
     Sim.clearTrace();
+    return new WeakReference<>(recorder);
+  }
+
+  @Test
+  void aRecordThatFmodWouldNotKeepIsGivenBackAtOnce() throws Exception {
+    Sim.failNext("FMOD_Studio_EventInstance_SetUserData", 30);
+    assertTrue(collectable(registerWhileUserDataFails()), "the global reference was deleted");
+  }
+
+  WeakReference<Recorder> registerWhileUserDataFails() {
+    Recorder recorder = counting(new AtomicInteger());
+    assertEquals(0, quillonJNI.FMOD_Studio_EventInstance_SetCallback(door, recorder, STARTED));
     return new WeakReference<>(recorder);
   }
 
