@@ -33,7 +33,9 @@ jint listInto(JNIEnv *env, jlongArray array, int count, bool fitToArray, ListQue
     }
     result = listQuery(natives.get(), capacity, &count);
     if (result == FMOD_OK) {
-      written = std::min(static_cast<jint>(length), static_cast<jint>(count));
+      // FMOD never reports more than it was asked for; the bound keeps a bad answer harmless.
+      written = std::min({static_cast<jint>(length), static_cast<jint>(count),
+                          static_cast<jint>(capacity)});
       for (jint i = 0; i < written; ++i) elements.get()[i] = entry(natives[i]);
     } else {
       elements.abandon();  // released without copying back: Java keeps its old contents
