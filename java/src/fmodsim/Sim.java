@@ -92,6 +92,48 @@ public final class Sim {
    */
   public static native String describeSound(long sound);
 
+  /**
+   * Where Studio delivers event callbacks: "studio" (the default: a thread of the simulation's
+   * own that the Java VM has never seen), "attached" (such a thread, attached to the Java VM by
+   * the simulation before its first callback and detached by it at its end) or "update" (the
+   * thread that calls FMOD_Studio_System_Update, during that call). Ends the current Studio
+   * thread first.
+   */
+  public static native void setStudioCallbackThread(String mode);
+
+  /** Waits until every event callback queued so far has returned (Studio's thread modes). */
+  public static native void awaitStudioCallbacks();
+
+  /**
+   * Ends Studio's thread after it has delivered what is queued, so that its thread-exit
+   * handlers run; the next callback starts a new thread.
+   */
+  public static native void endStudioThread();
+
+  /**
+   * Whether the latest "attached" Studio thread found itself already detached at its end, that
+   * is, detached by someone who had not attached it.
+   */
+  public static native boolean studioThreadDetachedByOthers();
+
+  /** Event callbacks delivered since the last reset. */
+  public static native long studioCallbacksDelivered();
+
+  /** Event callbacks since the last reset that answered Studio with other than FMOD_OK. */
+  public static native long studioCallbackFailures();
+
+  /** When Studio called the latest event callback, in System.nanoTime() terms. */
+  public static native long studioCallbackCallNanos();
+
+  /** An event instance's 3D attributes: position, velocity, forward and up, x y z each. */
+  public static native float[] studioInstanceAttributes(long instance);
+
+  /** A Studio system's listener attributes, laid out as for studioInstanceAttributes. */
+  public static native float[] studioListenerAttributes(long system, int listener);
+
+  /** An event instance's property (FMOD_STUDIO_EVENT_PROPERTY index); -1 when never set. */
+  public static native float studioInstanceProperty(long instance, int index);
+
   /** Starts collecting what the process writes to its standard output. */
   public static native void captureStdout();
 
