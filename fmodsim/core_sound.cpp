@@ -1,5 +1,7 @@
 // Sounds: creation from a WAV file or by the user (sample memory or a PCM read callback), and
 // their sample data, length, format and defaults.
+#include <algorithm>
+
 #include "core_objects.h"
 #include "sim.h"
 #include "wav.h"
@@ -22,12 +24,55 @@ int bytesPerSample(FMOD_SOUND_FORMAT format) {
   }
 }
 
+FMOD_MODE mergeMode(FMOD_MODE current, FMOD_MODE set) {
+  constexpr FMOD_MODE kKinds[] = {
+      FMOD_LOOP_OFF | FMOD_LOOP_NORMAL | FMOD_LOOP_BIDI, FMOD_2D | FMOD_3D,
+      0x00100000 | 0x00200000 | FMOD_3D_LINEARSQUAREROLLOFF | 0x00800000 | 0x04000000};
+  for (FMOD_MODE kind : kKinds) {
+    if (set & kind) current &= ~kind;
+  }
+  return current | set;
+}
+
 int Sound::bytesPerFrame() const { return bytesPerSample(format) * channels; }
+
+bool Sound::toFrames(unsigned int value, FMOD_TIMEUNIT unit, unsigned int &frames) const {
+  switch (unit) {
+    case FMOD_TIMEUNIT_MS:
+      frames = static_cast<unsigned int>(value * static_cast<double>(frequency) / 1000.0);
+      return true;
+    case FMOD_TIMEUNIT_PCM:
+      frames = value;
+      return true;
+    case FMOD_TIMEUNIT_PCMBYTES:
+      frames = value / static_cast<unsigned int>(std::max(1, bytesPerFrame()));
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Sound::fromFrames(unsigned int frames, FMOD_TIMEUNIT unit, unsigned int &value) const {
+  switch (unit) {
+    case FMOD_TIMEUNIT_MS:
+      value = static_cast<unsigned int>(frames * 1000.0 / static_cast<double>(frequency));
+      return true;
+    case FMOD_TIMEUNIT_PCM:
+      value = frames;
+      return true;
+    case FMOD_TIMEUNIT_PCMBYTES:
+      value = frames * static_cast<unsigned int>(bytesPerFrame());
+      return true;
+    default:
+      return false;
+  }
+}
 
 namespace {
 
 [[maybe_unused]] const bool installed = [] {
   setFactory(Kind::Sound, [] { return std::unique_ptr<Object>(new Sound); });
+  setFactory(Kind::SyncPoint, [] { return std::unique_ptr<Object>(new SyncPoint); });
   return true;
 }();
 
@@ -94,6 +139,9 @@ FMOD_RESULT createSound(FMOD_SYSTEM *system, const char *nameOrData, FMOD_MODE m
     result = createFileSound(*made, nameOrData);
   }
   if (result != FMOD_OK) return result;
+  countMemory(static_cast<long long>(made->samples.size()));
+  masterSoundGroup(*owner);  // made here, so that the mixer only ever reads it
+  owner->sounds.push_back(made.get());
   *sound = static_cast<FMOD_SOUND *>(adopt(std::move(made)));
   return FMOD_OK;
 }
@@ -124,11 +172,16 @@ FMOD_RESULT F_CALL FMOD_Sound_Release(FMOD_SOUND *sound) {
   SIM_ENTER(sound);
   auto *object = find<Sound>(sound);
   if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  // Channels playing the sound stop with it.
-  auto playing = object->system->channels;
-  for (sim::Channel *channel : playing) {
-    if (channel->sound == object) sim::stopChannel(channel);
+  if (sim::System *owner = object->system) {
+    // Channels playing the sound stop with it.
+    auto playing = owner->channels;
+    for (sim::Channel *channel : playing) {
+      if (channel->sound == object) sim::stopChannel(channel);
+    }
+    std::erase(owner->sounds, object);
   }
+  for (sim::SyncPoint *point : object->syncPoints) sim::retire(point);
+  sim::countMemory(-static_cast<long long>(object->samples.size()));
   sim::retire(object);
   return FMOD_OK;
 }
@@ -178,20 +231,7 @@ FMOD_RESULT F_CALL FMOD_Sound_GetLength(FMOD_SOUND *sound, unsigned int *length,
   auto *object = find<Sound>(sound);
   if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
   if (length == nullptr) return FMOD_ERR_INVALID_PARAM;
-  switch (lengthtype) {
-    case FMOD_TIMEUNIT_MS:
-      *length = static_cast<unsigned int>(object->lengthFrames * 1000ull /
-                                          static_cast<unsigned long long>(object->frequency));
-      return FMOD_OK;
-    case FMOD_TIMEUNIT_PCM:
-      *length = object->lengthFrames;
-      return FMOD_OK;
-    case FMOD_TIMEUNIT_PCMBYTES:
-      *length = object->lengthFrames * static_cast<unsigned int>(object->bytesPerFrame());
-      return FMOD_OK;
-    default:
-      return FMOD_ERR_FORMAT;
-  }
+  return object->fromFrames(object->lengthFrames, lengthtype, *length) ? FMOD_OK : FMOD_ERR_FORMAT;
 }
 
 FMOD_RESULT F_CALL FMOD_Sound_GetFormat(FMOD_SOUND *sound, FMOD_SOUND_TYPE *type,
@@ -220,14 +260,7 @@ FMOD_RESULT F_CALL FMOD_Sound_SetMode(FMOD_SOUND *sound, FMOD_MODE mode) {
   SIM_ENTER(sound, mode);
   auto *object = find<Sound>(sound);
   if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  // A flag of a mutually exclusive kind (loop, 2D/3D, rolloff) replaces the others of its kind.
-  constexpr FMOD_MODE kKinds[] = {
-      FMOD_LOOP_OFF | FMOD_LOOP_NORMAL | FMOD_LOOP_BIDI, FMOD_2D | FMOD_3D,
-      0x00100000 | 0x00200000 | FMOD_3D_LINEARSQUAREROLLOFF | 0x00800000 | 0x04000000};
-  for (FMOD_MODE kind : kKinds) {
-    if (mode & kind) object->mode &= ~kind;
-  }
-  object->mode |= mode;
+  object->mode = sim::mergeMode(object->mode, mode);
   return FMOD_OK;
 }
 
