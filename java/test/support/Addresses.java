@@ -1,5 +1,7 @@
 package support;
 
+import fmodsim.Sim;
+
 /**
  * Handles and addresses as the running VM's word size sees them: a 32-bit VM uses the low 32
  * bits of every Java long that crosses as a pointer, and the trace prints those.
@@ -18,6 +20,11 @@ public final class Addresses {
   /** The handle or address that a trace pointer names. */
   public static long parse(String pointer) {
     return Long.parseUnsignedLong(pointer.substring(2), 16);
+  }
+
+  /** The pointer FMOD wrote into a cell of native memory. */
+  public static long readPointer(long cell) {
+    return WIDE ? Sim.getLong(cell) : Sim.getInt(cell) & 0xFFFF_FFFFL;
   }
 
   /** Bytes of a pointer, for structures laid out in native memory. */
