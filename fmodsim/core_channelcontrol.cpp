@@ -17,16 +17,22 @@ using sim::find;
 // `, float a`, `()` gives nothing.
 #define SIM_AFTER_OBJECT(...) __VA_OPT__(, ) __VA_ARGS__
 
-#define SIM_CHANNEL_CONTROL(Name, Params, Args, ...)                                         \
+#define SIM_CHANNEL_CONTROL_ENTERED_BY(enter, Name, Params, Args, ...)                       \
   FMOD_RESULT F_CALL FMOD_Channel_##Name(FMOD_CHANNEL *channel SIM_AFTER_OBJECT Params) {    \
-    SIM_ENTER(channel SIM_AFTER_OBJECT Args);                                                \
+    enter(channel SIM_AFTER_OBJECT Args);                                                    \
     return sim::with<Channel>(channel, [&](ChannelControl & control) __VA_ARGS__);           \
   }                                                                                          \
   FMOD_RESULT F_CALL FMOD_ChannelGroup_##Name(                                               \
       FMOD_CHANNELGROUP *channelgroup SIM_AFTER_OBJECT Params) {                             \
-    SIM_ENTER(channelgroup SIM_AFTER_OBJECT Args);                                           \
+    enter(channelgroup SIM_AFTER_OBJECT Args);                                               \
     return sim::with<ChannelGroup>(channelgroup, [&](ChannelControl & control) __VA_ARGS__); \
   }
+
+#define SIM_CHANNEL_CONTROL(...) SIM_CHANNEL_CONTROL_ENTERED_BY(SIM_ENTER, __VA_ARGS__)
+
+// For members that only touch atomic fields: no state lock, so that hot setters stay cheap.
+#define SIM_CHANNEL_CONTROL_UNLOCKED(...) \
+  SIM_CHANNEL_CONTROL_ENTERED_BY(SIM_ENTER_UNLOCKED, __VA_ARGS__)
 
 namespace sim {
 namespace {
@@ -88,9 +94,11 @@ SIM_CHANNEL_CONTROL(SetPaused, (FMOD_BOOL paused), (paused), { control.paused = 
 SIM_CHANNEL_CONTROL(GetPaused, (FMOD_BOOL * paused), (paused),
                     { return sim::answer(paused, control.paused); })
 
-SIM_CHANNEL_CONTROL(SetVolume, (float volume), (volume), { control.volume = volume; })
-SIM_CHANNEL_CONTROL(GetVolume, (float *volume), (volume),
-                    { return sim::answer(volume, control.volume.load()); })
+SIM_CHANNEL_CONTROL_UNLOCKED(SetVolume, (float volume), (volume),
+                             { control.volume.store(volume, std::memory_order_relaxed); })
+SIM_CHANNEL_CONTROL_UNLOCKED(GetVolume, (float *volume), (volume), {
+  return sim::answer(volume, control.volume.load(std::memory_order_relaxed));
+})
 
 SIM_CHANNEL_CONTROL(SetVolumeRamp, (FMOD_BOOL ramp), (ramp), { control.volumeRamp = ramp != 0; })
 SIM_CHANNEL_CONTROL(GetVolumeRamp, (FMOD_BOOL * ramp), (ramp),
