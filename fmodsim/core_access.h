@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -38,6 +39,14 @@ bool writeEach(Out *out, const Value &value, Rest &&...rest) {
 template <class... Pairs>
 FMOD_RESULT answer(Pairs &&...pairs) {
   return writeEach(std::forward<Pairs>(pairs)...) ? FMOD_OK : FMOD_ERR_INVALID_PARAM;
+}
+
+// Stores a value FMOD accepts only within [low, high] (a NaN is outside any range).
+template <class T>
+FMOD_RESULT storeInRange(T &field, T value, T low, T high) {
+  if (!(value >= low && value <= high)) return FMOD_ERR_INVALID_PARAM;
+  field = value;
+  return FMOD_OK;
 }
 
 // A name written into the caller's buffer as FMOD writes it: `length` bytes exactly (the text,

@@ -102,9 +102,7 @@ FMOD_RESULT F_CALL FMOD_System_GetChannel(FMOD_SYSTEM *system, int channelid,
 FMOD_RESULT F_CALL FMOD_Channel_SetFrequency(FMOD_CHANNEL *channel, float frequency) {
   SIM_ENTER(channel, frequency);
   return sim::with<Channel>(channel, [&](Channel &object) {
-    if (!(frequency >= 0.0f)) return FMOD_ERR_INVALID_PARAM;
-    object.frequency = frequency;
-    return FMOD_OK;
+    return sim::storeInRange(object.frequency, frequency, 0.0f, std::numeric_limits<float>::max());
   });
 }
 
@@ -117,9 +115,7 @@ FMOD_RESULT F_CALL FMOD_Channel_GetFrequency(FMOD_CHANNEL *channel, float *frequ
 FMOD_RESULT F_CALL FMOD_Channel_SetPriority(FMOD_CHANNEL *channel, int priority) {
   SIM_ENTER(channel, priority);
   return sim::with<Channel>(channel, [&](Channel &object) {
-    if (priority < 0 || priority > 256) return FMOD_ERR_INVALID_PARAM;
-    object.priority = priority;
-    return FMOD_OK;
+    return sim::storeInRange(object.priority, priority, 0, 256);
   });
 }
 
@@ -176,9 +172,7 @@ FMOD_RESULT F_CALL FMOD_Channel_GetChannelGroup(FMOD_CHANNEL *channel,
 FMOD_RESULT F_CALL FMOD_Channel_SetLoopCount(FMOD_CHANNEL *channel, int loopcount) {
   SIM_ENTER(channel, loopcount);
   return sim::with<Channel>(channel, [&](Channel &object) {
-    if (loopcount < -1) return FMOD_ERR_INVALID_PARAM;
-    object.loopCount = loopcount;
-    return FMOD_OK;
+    return sim::storeInRange(object.loopCount, loopcount, -1, std::numeric_limits<int>::max());
   });
 }
 
@@ -194,15 +188,8 @@ FMOD_RESULT F_CALL FMOD_Channel_SetLoopPoints(FMOD_CHANNEL *channel, unsigned in
   SIM_ENTER(channel, loopstart, loopstarttype, loopend, loopendtype);
   return sim::with<Channel>(channel, [&](Channel &object) {
     if (object.sound == nullptr) return FMOD_ERR_INVALID_PARAM;
-    unsigned int start = 0, end = 0;
-    if (!object.sound->toFrames(loopstart, loopstarttype, start) ||
-        !object.sound->toFrames(loopend, loopendtype, end)) {
-      return FMOD_ERR_FORMAT;
-    }
-    if (start > end || end >= object.sound->lengthFrames) return FMOD_ERR_INVALID_PARAM;
-    object.loopStart = start;
-    object.loopEnd = end;
-    return FMOD_OK;
+    return object.sound->loopFrames(loopstart, loopstarttype, loopend, loopendtype,
+                                    object.loopStart, object.loopEnd);
   });
 }
 
@@ -212,12 +199,8 @@ FMOD_RESULT F_CALL FMOD_Channel_GetLoopPoints(FMOD_CHANNEL *channel, unsigned in
   SIM_ENTER(channel, loopstart, loopstarttype, loopend, loopendtype);
   return sim::with<Channel>(channel, [&](Channel &object) {
     if (object.sound == nullptr) return sim::answer(loopstart, 0u, loopend, 0u);
-    unsigned int start = 0, end = 0;
-    if (!object.sound->fromFrames(object.loopStart, loopstarttype, start) ||
-        !object.sound->fromFrames(object.loopEnd, loopendtype, end)) {
-      return FMOD_ERR_FORMAT;
-    }
-    return sim::answer(loopstart, start, loopend, end);
+    return object.sound->answerLoop(object.loopStart, object.loopEnd, loopstart, loopstarttype,
+                                    loopend, loopendtype);
   });
 }
 

@@ -108,9 +108,7 @@ SIM_CHANNEL_CONTROL(GetAudibility, (float *audibility), (audibility),
                     { return sim::answer(audibility, sim::audibility(control)); })
 
 SIM_CHANNEL_CONTROL(SetPitch, (float pitch), (pitch), {
-  if (!(pitch >= 0.0f)) return FMOD_ERR_INVALID_PARAM;
-  control.pitch = pitch;
-  return FMOD_OK;
+  return sim::storeInRange(control.pitch, pitch, 0.0f, std::numeric_limits<float>::max());
 })
 SIM_CHANNEL_CONTROL(GetPitch, (float *pitch), (pitch),
                     { return sim::answer(pitch, control.pitch); })
@@ -130,11 +128,8 @@ SIM_CHANNEL_CONTROL(GetReverbProperties, (int instance, float *wet), (instance, 
   return sim::answer(wet, control.reverbWet[instance]);
 })
 
-SIM_CHANNEL_CONTROL(SetLowPassGain, (float gain), (gain), {
-  if (!sim::inRange(gain, 0.0f, 1.0f)) return FMOD_ERR_INVALID_PARAM;
-  control.lowPassGain = gain;
-  return FMOD_OK;
-})
+SIM_CHANNEL_CONTROL(SetLowPassGain, (float gain), (gain),
+                    { return sim::storeInRange(control.lowPassGain, gain, 0.0f, 1.0f); })
 SIM_CHANNEL_CONTROL(GetLowPassGain, (float *gain), (gain),
                     { return sim::answer(gain, control.lowPassGain); })
 
@@ -378,27 +373,18 @@ SIM_CHANNEL_CONTROL(Get3DOcclusion, (float *directocclusion, float *reverbocclus
                                          control.reverbOcclusion);
                     })
 
-SIM_CHANNEL_CONTROL(Set3DSpread, (float angle), (angle), {
-  if (!sim::inRange(angle, 0.0f, 360.0f)) return FMOD_ERR_INVALID_PARAM;
-  control.spread = angle;
-  return FMOD_OK;
-})
+SIM_CHANNEL_CONTROL(Set3DSpread, (float angle), (angle),
+                    { return sim::storeInRange(control.spread, angle, 0.0f, 360.0f); })
 SIM_CHANNEL_CONTROL(Get3DSpread, (float *angle), (angle),
                     { return sim::answer(angle, control.spread); })
 
-SIM_CHANNEL_CONTROL(Set3DLevel, (float level), (level), {
-  if (!sim::inRange(level, 0.0f, 1.0f)) return FMOD_ERR_INVALID_PARAM;
-  control.level3D = level;
-  return FMOD_OK;
-})
+SIM_CHANNEL_CONTROL(Set3DLevel, (float level), (level),
+                    { return sim::storeInRange(control.level3D, level, 0.0f, 1.0f); })
 SIM_CHANNEL_CONTROL(Get3DLevel, (float *level), (level),
                     { return sim::answer(level, control.level3D); })
 
-SIM_CHANNEL_CONTROL(Set3DDopplerLevel, (float level), (level), {
-  if (!sim::inRange(level, 0.0f, 5.0f)) return FMOD_ERR_INVALID_PARAM;
-  control.dopplerLevel = level;
-  return FMOD_OK;
-})
+SIM_CHANNEL_CONTROL(Set3DDopplerLevel, (float level), (level),
+                    { return sim::storeInRange(control.dopplerLevel, level, 0.0f, 5.0f); })
 SIM_CHANNEL_CONTROL(Get3DDopplerLevel, (float *level), (level),
                     { return sim::answer(level, control.dopplerLevel); })
 

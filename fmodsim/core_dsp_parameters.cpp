@@ -3,6 +3,7 @@
 // call FMOD in turn. Value texts reach the caller cut to the length it gave.
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include "core_access.h"
 #include "dsp_parameters.h"
@@ -22,6 +23,93 @@ FMOD_RESULT checkParameter(const Dsp *dsp, int index, FMOD_DSP_PARAMETER_TYPE ty
 
 void answerText(char *valuestr, int valuestrlen, const char *text) {
   if (valuestr != nullptr && valuestrlen > 0) answerName(valuestr, valuestrlen, text);
+}
+
+// What differs between parameter types: the description's callbacks, how a built-in unit stores
+// a value, and the value's text.
+struct FloatParameter {
+  using Value = float;
+  static constexpr FMOD_DSP_PARAMETER_TYPE kType = FMOD_DSP_PARAMETER_TYPE_FLOAT;
+  static auto setter(const FMOD_DSP_DESCRIPTION &plugin) { return plugin.setparameterfloat; }
+  static auto getter(const FMOD_DSP_DESCRIPTION &plugin) { return plugin.getparameterfloat; }
+  static FMOD_RESULT store(const FMOD_DSP_PARAMETER_DESC &desc, ParameterValue &stored,
+                           Value value) {
+    return storeInRange(stored.number, value, desc.floatdesc.min, desc.floatdesc.max);
+  }
+  static Value load(const ParameterValue &stored, char *text) {
+    std::snprintf(text, kValueTextLength, "%.2f", static_cast<double>(stored.number));
+    return stored.number;
+  }
+};
+
+struct IntParameter {
+  using Value = int;
+  static constexpr FMOD_DSP_PARAMETER_TYPE kType = FMOD_DSP_PARAMETER_TYPE_INT;
+  static auto setter(const FMOD_DSP_DESCRIPTION &plugin) { return plugin.setparameterint; }
+  static auto getter(const FMOD_DSP_DESCRIPTION &plugin) { return plugin.getparameterint; }
+  static FMOD_RESULT store(const FMOD_DSP_PARAMETER_DESC &desc, ParameterValue &stored,
+                           Value value) {
+    return storeInRange(stored.integer, value, desc.intdesc.min, desc.intdesc.max);
+  }
+  static Value load(const ParameterValue &stored, char *text) {
+    std::snprintf(text, kValueTextLength, "%d", stored.integer);
+    return stored.integer;
+  }
+};
+
+struct BoolParameter {
+  using Value = FMOD_BOOL;
+  static constexpr FMOD_DSP_PARAMETER_TYPE kType = FMOD_DSP_PARAMETER_TYPE_BOOL;
+  static auto setter(const FMOD_DSP_DESCRIPTION &plugin) { return plugin.setparameterbool; }
+  static auto getter(const FMOD_DSP_DESCRIPTION &plugin) { return plugin.getparameterbool; }
+  static FMOD_RESULT store(const FMOD_DSP_PARAMETER_DESC &, ParameterValue &stored, Value value) {
+    stored.flag = value != 0;
+    return FMOD_OK;
+  }
+  static Value load(const ParameterValue &stored, char *text) {
+    std::strcpy(text, stored.flag ? "On" : "Off");
+    return stored.flag ? 1 : 0;
+  }
+};
+
+template <class Kind>
+FMOD_RESULT setParameter(std::unique_lock<std::mutex> &lock, FMOD_DSP *dsp, int index,
+                         typename Kind::Value value) {
+  Dsp *object = find<Dsp>(dsp);
+  if (FMOD_RESULT found = checkParameter(object, index, Kind::kType); found != FMOD_OK) {
+    return found;
+  }
+  if (isPlugin(*object)) {
+    auto callback = Kind::setter(object->description);
+    if (callback == nullptr) return FMOD_ERR_UNSUPPORTED;
+    lock.unlock();  // the plug-in may call FMOD
+    return callback(&object->state, index, value);
+  }
+  return Kind::store(*parameterOf(*object, index), object->parameterValues[index], value);
+}
+
+template <class Kind>
+FMOD_RESULT getParameter(std::unique_lock<std::mutex> &lock, FMOD_DSP *dsp, int index,
+                         typename Kind::Value *value, char *valuestr, int valuestrlen) {
+  Dsp *object = find<Dsp>(dsp);
+  if (FMOD_RESULT found = checkParameter(object, index, Kind::kType); found != FMOD_OK) {
+    return found;
+  }
+  typename Kind::Value fetched{};
+  char text[kValueTextLength] = {};
+  if (isPlugin(*object)) {
+    auto callback = Kind::getter(object->description);
+    if (callback == nullptr) return FMOD_ERR_UNSUPPORTED;
+    lock.unlock();  // the plug-in may call FMOD
+    if (FMOD_RESULT result = callback(&object->state, index, &fetched, text); result != FMOD_OK) {
+      return result;
+    }
+  } else {
+    fetched = Kind::load(object->parameterValues[index], text);
+  }
+  if (value != nullptr) *value = fetched;
+  answerText(valuestr, valuestrlen, text);
+  return FMOD_OK;
 }
 
 }  // namespace
@@ -64,51 +152,17 @@ FMOD_RESULT F_CALL FMOD_DSP_GetDataParameterIndex(FMOD_DSP *dsp, int datatype, i
 
 FMOD_RESULT F_CALL FMOD_DSP_SetParameterFloat(FMOD_DSP *dsp, int index, float value) {
   SIM_ENTER(dsp, index, value);
-  Dsp *object = find<Dsp>(dsp);
-  const FMOD_RESULT found = sim::checkParameter(object, index, FMOD_DSP_PARAMETER_TYPE_FLOAT);
-  if (found != FMOD_OK) return found;
-  if (sim::isPlugin(*object)) {
-    auto callback = object->description.setparameterfloat;
-    if (callback == nullptr) return FMOD_ERR_UNSUPPORTED;
-    simLock.unlock();
-    return callback(&object->state, index, value);
-  }
-  const auto &range = sim::parameterOf(*object, index)->floatdesc;
-  if (!(value >= range.min && value <= range.max)) return FMOD_ERR_INVALID_PARAM;
-  object->parameterValues[index].number = value;
-  return FMOD_OK;
+  return sim::setParameter<sim::FloatParameter>(simLock, dsp, index, value);
 }
 
 FMOD_RESULT F_CALL FMOD_DSP_SetParameterInt(FMOD_DSP *dsp, int index, int value) {
   SIM_ENTER(dsp, index, value);
-  Dsp *object = find<Dsp>(dsp);
-  const FMOD_RESULT found = sim::checkParameter(object, index, FMOD_DSP_PARAMETER_TYPE_INT);
-  if (found != FMOD_OK) return found;
-  if (sim::isPlugin(*object)) {
-    auto callback = object->description.setparameterint;
-    if (callback == nullptr) return FMOD_ERR_UNSUPPORTED;
-    simLock.unlock();
-    return callback(&object->state, index, value);
-  }
-  const auto &range = sim::parameterOf(*object, index)->intdesc;
-  if (value < range.min || value > range.max) return FMOD_ERR_INVALID_PARAM;
-  object->parameterValues[index].integer = value;
-  return FMOD_OK;
+  return sim::setParameter<sim::IntParameter>(simLock, dsp, index, value);
 }
 
 FMOD_RESULT F_CALL FMOD_DSP_SetParameterBool(FMOD_DSP *dsp, int index, FMOD_BOOL value) {
   SIM_ENTER(dsp, index, value);
-  Dsp *object = find<Dsp>(dsp);
-  const FMOD_RESULT found = sim::checkParameter(object, index, FMOD_DSP_PARAMETER_TYPE_BOOL);
-  if (found != FMOD_OK) return found;
-  if (sim::isPlugin(*object)) {
-    auto callback = object->description.setparameterbool;
-    if (callback == nullptr) return FMOD_ERR_UNSUPPORTED;
-    simLock.unlock();
-    return callback(&object->state, index, value);
-  }
-  object->parameterValues[index].flag = value != 0;
-  return FMOD_OK;
+  return sim::setParameter<sim::BoolParameter>(simLock, dsp, index, value);
 }
 
 FMOD_RESULT F_CALL FMOD_DSP_SetParameterData(FMOD_DSP *dsp, int index, void *data,
@@ -132,73 +186,19 @@ FMOD_RESULT F_CALL FMOD_DSP_SetParameterData(FMOD_DSP *dsp, int index, void *dat
 FMOD_RESULT F_CALL FMOD_DSP_GetParameterFloat(FMOD_DSP *dsp, int index, float *value,
                                               char *valuestr, int valuestrlen) {
   SIM_ENTER(dsp, index, value, valuestr, valuestrlen);
-  Dsp *object = find<Dsp>(dsp);
-  const FMOD_RESULT found = sim::checkParameter(object, index, FMOD_DSP_PARAMETER_TYPE_FLOAT);
-  if (found != FMOD_OK) return found;
-  float number = 0.0f;
-  char text[sim::kValueTextLength] = {};
-  if (sim::isPlugin(*object)) {
-    auto callback = object->description.getparameterfloat;
-    if (callback == nullptr) return FMOD_ERR_UNSUPPORTED;
-    simLock.unlock();
-    if (FMOD_RESULT result = callback(&object->state, index, &number, text); result != FMOD_OK) {
-      return result;
-    }
-  } else {
-    number = object->parameterValues[index].number;
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(number));
-  }
-  if (value != nullptr) *value = number;
-  sim::answerText(valuestr, valuestrlen, text);
-  return FMOD_OK;
+  return sim::getParameter<sim::FloatParameter>(simLock, dsp, index, value, valuestr, valuestrlen);
 }
 
 FMOD_RESULT F_CALL FMOD_DSP_GetParameterInt(FMOD_DSP *dsp, int index, int *value, char *valuestr,
                                             int valuestrlen) {
   SIM_ENTER(dsp, index, value, valuestr, valuestrlen);
-  Dsp *object = find<Dsp>(dsp);
-  const FMOD_RESULT found = sim::checkParameter(object, index, FMOD_DSP_PARAMETER_TYPE_INT);
-  if (found != FMOD_OK) return found;
-  int integer = 0;
-  char text[sim::kValueTextLength] = {};
-  if (sim::isPlugin(*object)) {
-    auto callback = object->description.getparameterint;
-    if (callback == nullptr) return FMOD_ERR_UNSUPPORTED;
-    simLock.unlock();
-    if (FMOD_RESULT result = callback(&object->state, index, &integer, text); result != FMOD_OK) {
-      return result;
-    }
-  } else {
-    integer = object->parameterValues[index].integer;
-    std::snprintf(text, sizeof text, "%d", integer);
-  }
-  if (value != nullptr) *value = integer;
-  sim::answerText(valuestr, valuestrlen, text);
-  return FMOD_OK;
+  return sim::getParameter<sim::IntParameter>(simLock, dsp, index, value, valuestr, valuestrlen);
 }
 
 FMOD_RESULT F_CALL FMOD_DSP_GetParameterBool(FMOD_DSP *dsp, int index, FMOD_BOOL *value,
                                              char *valuestr, int valuestrlen) {
   SIM_ENTER(dsp, index, value, valuestr, valuestrlen);
-  Dsp *object = find<Dsp>(dsp);
-  const FMOD_RESULT found = sim::checkParameter(object, index, FMOD_DSP_PARAMETER_TYPE_BOOL);
-  if (found != FMOD_OK) return found;
-  FMOD_BOOL flag = 0;
-  char text[sim::kValueTextLength] = {};
-  if (sim::isPlugin(*object)) {
-    auto callback = object->description.getparameterbool;
-    if (callback == nullptr) return FMOD_ERR_UNSUPPORTED;
-    simLock.unlock();
-    if (FMOD_RESULT result = callback(&object->state, index, &flag, text); result != FMOD_OK) {
-      return result;
-    }
-  } else {
-    flag = object->parameterValues[index].flag ? 1 : 0;
-    std::strcpy(text, flag ? "On" : "Off");
-  }
-  if (value != nullptr) *value = flag;
-  sim::answerText(valuestr, valuestrlen, text);
-  return FMOD_OK;
+  return sim::getParameter<sim::BoolParameter>(simLock, dsp, index, value, valuestr, valuestrlen);
 }
 
 FMOD_RESULT F_CALL FMOD_DSP_GetParameterData(FMOD_DSP *dsp, int index, void **data,

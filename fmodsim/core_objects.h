@@ -194,6 +194,14 @@ struct Sound : Object {
   // default frequency, frames, or bytes of its format); false for another unit.
   bool toFrames(unsigned int value, FMOD_TIMEUNIT unit, unsigned int &frames) const;
   bool fromFrames(unsigned int frames, FMOD_TIMEUNIT unit, unsigned int &value) const;
+  // Loop points given in time units stored as frames [first, last], which stay as they were
+  // unless FMOD_OK: FMOD_ERR_FORMAT for a unit the sound cannot express, FMOD_ERR_INVALID_PARAM
+  // for a range outside it.
+  FMOD_RESULT loopFrames(unsigned int start, FMOD_TIMEUNIT startType, unsigned int end,
+                         FMOD_TIMEUNIT endType, unsigned int &first, unsigned int &last) const;
+  // Loop points [first, last] answered in time units.
+  FMOD_RESULT answerLoop(unsigned int first, unsigned int last, unsigned int *start,
+                         FMOD_TIMEUNIT startType, unsigned int *end, FMOD_TIMEUNIT endType) const;
 };
 
 // Counts sample memory the simulation holds for FMOD_Memory_GetStats (negative when freed).

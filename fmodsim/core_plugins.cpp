@@ -98,9 +98,7 @@ FMOD_RESULT F_CALL FMOD_System_GetNetworkProxy(FMOD_SYSTEM *system, char *proxy,
 FMOD_RESULT F_CALL FMOD_System_SetNetworkTimeout(FMOD_SYSTEM *system, int timeout) {
   SIM_ENTER(system, timeout);
   return sim::with<System>(system, [&](System &object) {
-    if (timeout < 0) return FMOD_ERR_INVALID_PARAM;
-    object.networkTimeout = timeout;
-    return FMOD_OK;
+    return sim::storeInRange(object.networkTimeout, timeout, 0, std::numeric_limits<int>::max());
   });
 }
 

@@ -2,7 +2,7 @@
 // their sample data, length, format and defaults.
 #include <algorithm>
 
-#include "core_objects.h"
+#include "core_access.h"
 #include "sim.h"
 #include "wav.h"
 
@@ -50,6 +50,27 @@ bool Sound::toFrames(unsigned int value, FMOD_TIMEUNIT unit, unsigned int &frame
     default:
       return false;
   }
+}
+
+FMOD_RESULT Sound::loopFrames(unsigned int start, FMOD_TIMEUNIT startType, unsigned int end,
+                              FMOD_TIMEUNIT endType, unsigned int &first,
+                              unsigned int &last) const {
+  unsigned int from = 0, to = 0;
+  if (!toFrames(start, startType, from) || !toFrames(end, endType, to)) return FMOD_ERR_FORMAT;
+  if (from > to || to >= lengthFrames) return FMOD_ERR_INVALID_PARAM;
+  first = from;  // only a range that holds replaces the loop
+  last = to;
+  return FMOD_OK;
+}
+
+FMOD_RESULT Sound::answerLoop(unsigned int first, unsigned int last, unsigned int *start,
+                              FMOD_TIMEUNIT startType, unsigned int *end,
+                              FMOD_TIMEUNIT endType) const {
+  unsigned int startValue = 0, endValue = 0;
+  if (!fromFrames(first, startType, startValue) || !fromFrames(last, endType, endValue)) {
+    return FMOD_ERR_FORMAT;
+  }
+  return answer(start, startValue, end, endValue);
 }
 
 bool Sound::fromFrames(unsigned int frames, FMOD_TIMEUNIT unit, unsigned int &value) const {
@@ -275,11 +296,9 @@ FMOD_RESULT F_CALL FMOD_Sound_GetMode(FMOD_SOUND *sound, FMOD_MODE *mode) {
 
 FMOD_RESULT F_CALL FMOD_Sound_SetLoopCount(FMOD_SOUND *sound, int loopcount) {
   SIM_ENTER(sound, loopcount);
-  auto *object = find<Sound>(sound);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (loopcount < -1) return FMOD_ERR_INVALID_PARAM;
-  object->loopCount = loopcount;
-  return FMOD_OK;
+  return sim::with<Sound>(sound, [&](Sound &object) {
+    return sim::storeInRange(object.loopCount, loopcount, -1, std::numeric_limits<int>::max());
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_Sound_GetLoopCount(FMOD_SOUND *sound, int *loopcount) {

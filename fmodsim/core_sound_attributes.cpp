@@ -181,15 +181,8 @@ FMOD_RESULT F_CALL FMOD_Sound_SetLoopPoints(FMOD_SOUND *sound, unsigned int loop
                                             FMOD_TIMEUNIT loopendtype) {
   SIM_ENTER(sound, loopstart, loopstarttype, loopend, loopendtype);
   return sim::with<Sound>(sound, [&](Sound &object) {
-    unsigned int start = 0, end = 0;
-    if (!object.toFrames(loopstart, loopstarttype, start) ||
-        !object.toFrames(loopend, loopendtype, end)) {
-      return FMOD_ERR_FORMAT;
-    }
-    if (start > end || end >= object.lengthFrames) return FMOD_ERR_INVALID_PARAM;
-    object.loopStart = start;
-    object.loopEnd = end;
-    return FMOD_OK;
+    return object.loopFrames(loopstart, loopstarttype, loopend, loopendtype, object.loopStart,
+                             object.loopEnd);
   });
 }
 
@@ -198,12 +191,8 @@ FMOD_RESULT F_CALL FMOD_Sound_GetLoopPoints(FMOD_SOUND *sound, unsigned int *loo
                                             FMOD_TIMEUNIT loopendtype) {
   SIM_ENTER(sound, loopstart, loopstarttype, loopend, loopendtype);
   return sim::with<Sound>(sound, [&](Sound &object) {
-    unsigned int start = 0, end = 0;
-    if (!object.fromFrames(object.loopStart, loopstarttype, start) ||
-        !object.fromFrames(object.lastLoopFrame(), loopendtype, end)) {
-      return FMOD_ERR_FORMAT;
-    }
-    return sim::answer(loopstart, start, loopend, end);
+    return object.answerLoop(object.loopStart, object.lastLoopFrame(), loopstart, loopstarttype,
+                             loopend, loopendtype);
   });
 }
 
@@ -225,9 +214,7 @@ FMOD_RESULT F_CALL FMOD_Sound_GetMusicChannelVolume(FMOD_SOUND *sound, int chann
 FMOD_RESULT F_CALL FMOD_Sound_SetMusicSpeed(FMOD_SOUND *sound, float speed) {
   SIM_ENTER(sound, speed);
   return sim::with<Sound>(sound, [&](Sound &object) {
-    if (speed < 0.01f || speed > 100.0f) return FMOD_ERR_INVALID_PARAM;
-    object.musicSpeed = speed;
-    return FMOD_OK;
+    return sim::storeInRange(object.musicSpeed, speed, 0.01f, 100.0f);
   });
 }
 

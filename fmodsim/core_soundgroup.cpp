@@ -102,9 +102,8 @@ FMOD_RESULT F_CALL FMOD_SoundGroup_GetSystemObject(FMOD_SOUNDGROUP *soundgroup,
 FMOD_RESULT F_CALL FMOD_SoundGroup_SetMaxAudible(FMOD_SOUNDGROUP *soundgroup, int maxaudible) {
   SIM_ENTER(soundgroup, maxaudible);
   return sim::with<SoundGroup>(soundgroup, [&](SoundGroup &object) {
-    if (maxaudible < -1) return FMOD_ERR_INVALID_PARAM;  // -1: no limit
-    object.maxAudible = maxaudible;
-    return FMOD_OK;
+    // -1: no limit
+    return sim::storeInRange(object.maxAudible, maxaudible, -1, std::numeric_limits<int>::max());
   });
 }
 
@@ -136,9 +135,7 @@ FMOD_RESULT F_CALL FMOD_SoundGroup_GetMaxAudibleBehavior(FMOD_SOUNDGROUP *soundg
 FMOD_RESULT F_CALL FMOD_SoundGroup_SetMuteFadeSpeed(FMOD_SOUNDGROUP *soundgroup, float speed) {
   SIM_ENTER(soundgroup, speed);
   return sim::with<SoundGroup>(soundgroup, [&](SoundGroup &object) {
-    if (speed < 0.0f) return FMOD_ERR_INVALID_PARAM;
-    object.muteFadeSpeed = speed;
-    return FMOD_OK;
+    return sim::storeInRange(object.muteFadeSpeed, speed, 0.0f, std::numeric_limits<float>::max());
   });
 }
 

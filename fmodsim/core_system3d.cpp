@@ -33,9 +33,7 @@ FMOD_RESULT F_CALL FMOD_System_Get3DSettings(FMOD_SYSTEM *system, float *doppler
 FMOD_RESULT F_CALL FMOD_System_Set3DNumListeners(FMOD_SYSTEM *system, int numlisteners) {
   SIM_ENTER(system, numlisteners);
   return sim::with<System>(system, [&](System &object) {
-    if (numlisteners < 1 || numlisteners > sim::kMaxListeners) return FMOD_ERR_INVALID_PARAM;
-    object.numListeners = numlisteners;
-    return FMOD_OK;
+    return sim::storeInRange(object.numListeners, numlisteners, 1, sim::kMaxListeners);
   });
 }
 

@@ -11,6 +11,7 @@
 #include "fmod_studio.h"
 #include "mixer.h"
 #include "sim.h"
+#include "sim_sounds.h"
 
 namespace {
 
@@ -34,22 +35,7 @@ class SimCoreApi : public ::testing::Test {
 
   // A mono sound at the mixer's rate holding `value` in every frame.
   FMOD_SOUND *constantSound(int16_t value, unsigned int frames, FMOD_MODE mode) {
-    FMOD_CREATESOUNDEXINFO info{};
-    info.cbsize = sizeof info;
-    info.numchannels = 1;
-    info.defaultfrequency = 32000;
-    info.format = FMOD_SOUND_FORMAT_PCM16;
-    info.length = frames * 2;
-    FMOD_SOUND *sound = nullptr;
-    EXPECT_EQ(FMOD_System_CreateSound(system, nullptr, FMOD_OPENUSER | mode, &info, &sound),
-              FMOD_OK);
-    void *data = nullptr, *wrapped = nullptr;
-    unsigned int length = 0, wrappedLength = 0;
-    EXPECT_EQ(FMOD_Sound_Lock(sound, 0, info.length, &data, &wrapped, &length, &wrappedLength),
-              FMOD_OK);
-    std::vector<int16_t> samples(length / 2, value);
-    std::memcpy(data, samples.data(), length);
-    return sound;
+    return ::constantSound(system, value, frames, mode, 32000);
   }
 
   // The front left speaker sample of the latest mixed frame.
