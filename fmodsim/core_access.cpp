@@ -12,6 +12,21 @@ FMOD_RESULT answerName(char *buffer, int length, const std::string &name) {
   return FMOD_OK;
 }
 
+FMOD_RESULT setCone(Cone &cone, float inside, float outside, float outsideVolume) {
+  if (!(inside >= 0.0f && outside >= inside && outside <= 360.0f && outsideVolume >= 0.0f &&
+        outsideVolume <= 1.0f)) {
+    return FMOD_ERR_INVALID_PARAM;
+  }
+  cone = {inside, outside, outsideVolume};
+  return FMOD_OK;
+}
+
+FMOD_RESULT setDistances(Distances &distances, float min, float max) {
+  if (!(min >= 0.0f && max >= min)) return FMOD_ERR_INVALID_PARAM;
+  distances = {min, max};
+  return FMOD_OK;
+}
+
 FMOD_RESULT setMixMatrix(MixMatrix &target, const float *matrix, int outchannels, int inchannels,
                          int hop) {
   constexpr int kMaxChannels = 32;  // FMOD_MAX_CHANNEL_WIDTH

@@ -49,6 +49,12 @@ FMOD_RESULT storeInRange(T &field, T value, T low, T high) {
   return FMOD_OK;
 }
 
+// A cone as FMOD accepts it: angles 0 <= inside <= outside <= 360, a volume of 0 to 1.
+FMOD_RESULT setCone(Cone &cone, float inside, float outside, float outsideVolume);
+
+// Distances as FMOD accepts them: 0 <= min <= max.
+FMOD_RESULT setDistances(Distances &distances, float min, float max);
+
 // A name written into the caller's buffer as FMOD writes it: `length` bytes exactly (the text,
 // cut to fit, then zeros), always terminated.
 FMOD_RESULT answerName(char *buffer, int length, const std::string &name);

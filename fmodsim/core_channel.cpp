@@ -74,8 +74,8 @@ FMOD_RESULT F_CALL FMOD_System_PlaySound(FMOD_SYSTEM *system, FMOD_SOUND *sound,
   made->loopCount = played->loopCount;
   made->loopStart = played->loopStart;
   made->loopEnd = played->lastLoopFrame();
-  made->minDistance = played->minDistance;
-  made->maxDistance = played->maxDistance;
+  made->distances = played->distances;
+  made->cone = played->cone;
   made->index = sim::takeSlot(*owner, made);
   owner->channels.push_back(made);
   if (channel != nullptr) *channel = sim::handleOf<FMOD_CHANNEL>(made);

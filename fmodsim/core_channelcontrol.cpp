@@ -301,38 +301,26 @@ SIM_CHANNEL_CONTROL(Get3DAttributes, (FMOD_VECTOR * pos, FMOD_VECTOR *vel), (pos
                     { return sim::answer(pos, control.position, vel, control.velocity); })
 
 SIM_CHANNEL_CONTROL(Set3DMinMaxDistance, (float mindistance, float maxdistance),
-                    (mindistance, maxdistance), {
-                      if (mindistance < 0.0f || maxdistance < mindistance) {
-                        return FMOD_ERR_INVALID_PARAM;
-                      }
-                      control.minDistance = mindistance;
-                      control.maxDistance = maxdistance;
-                      return FMOD_OK;
-                    })
+                    (mindistance, maxdistance),
+                    { return sim::setDistances(control.distances, mindistance, maxdistance); })
 SIM_CHANNEL_CONTROL(Get3DMinMaxDistance, (float *mindistance, float *maxdistance),
                     (mindistance, maxdistance), {
-                      return sim::answer(mindistance, control.minDistance, maxdistance,
-                                         control.maxDistance);
+                      return sim::answer(mindistance, control.distances.min, maxdistance,
+                                         control.distances.max);
                     })
 
 SIM_CHANNEL_CONTROL(Set3DConeSettings,
                     (float insideconeangle, float outsideconeangle, float outsidevolume),
                     (insideconeangle, outsideconeangle, outsidevolume), {
-                      if (insideconeangle < 0.0f || outsideconeangle < insideconeangle ||
-                          outsideconeangle > 360.0f || !sim::inRange(outsidevolume, 0.0f, 1.0f)) {
-                        return FMOD_ERR_INVALID_PARAM;
-                      }
-                      control.coneInside = insideconeangle;
-                      control.coneOutside = outsideconeangle;
-                      control.coneOutsideVolume = outsidevolume;
-                      return FMOD_OK;
+                      return sim::setCone(control.cone, insideconeangle, outsideconeangle,
+                                          outsidevolume);
                     })
 SIM_CHANNEL_CONTROL(Get3DConeSettings,
                     (float *insideconeangle, float *outsideconeangle, float *outsidevolume),
                     (insideconeangle, outsideconeangle, outsidevolume), {
-                      return sim::answer(insideconeangle, control.coneInside, outsideconeangle,
-                                         control.coneOutside, outsidevolume,
-                                         control.coneOutsideVolume);
+                      return sim::answer(insideconeangle, control.cone.inside, outsideconeangle,
+                                         control.cone.outside, outsidevolume,
+                                         control.cone.outsideVolume);
                     })
 
 SIM_CHANNEL_CONTROL(Set3DConeOrientation, (FMOD_VECTOR * orientation), (orientation), {

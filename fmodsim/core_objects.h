@@ -150,6 +150,19 @@ struct SyncPoint : Object {
   unsigned int offsetFrames = 0;
 };
 
+// A sound cone: full volume inside the inner angle, fading to outsideVolume at the outer one.
+struct Cone {
+  float inside = 360.0f;
+  float outside = 360.0f;
+  float outsideVolume = 1.0f;
+};
+
+// The distances over which a 3D sound (or a reverb zone) fades.
+struct Distances {
+  float min = 1.0f;
+  float max = 10000.0f;
+};
+
 struct Sound : Object {
   static constexpr Kind kKind = Kind::Sound;
   Sound() : Object(kKind) {}
@@ -177,11 +190,8 @@ struct Sound : Object {
   unsigned int readPosition = 0;        // bytes, for ReadData and SeekData
   SoundGroup *group = nullptr;          // null: the system's master sound group
   std::vector<SyncPoint *> syncPoints;  // by offset
-  float minDistance = 1.0f;
-  float maxDistance = 10000.0f;
-  float coneInside = 360.0f;
-  float coneOutside = 360.0f;
-  float coneOutsideVolume = 1.0f;
+  Distances distances;
+  Cone cone;
   FMOD_VECTOR *rolloffPoints = nullptr;  // the caller's array, as FMOD keeps it
   int rolloffCount = 0;
   float musicSpeed = 1.0f;
@@ -272,11 +282,8 @@ struct ChannelControl : Object {
 
   FMOD_VECTOR position{0.0f, 0.0f, 0.0f};
   FMOD_VECTOR velocity{0.0f, 0.0f, 0.0f};
-  float minDistance = 1.0f;
-  float maxDistance = 10000.0f;
-  float coneInside = 360.0f;
-  float coneOutside = 360.0f;
-  float coneOutsideVolume = 1.0f;
+  Distances distances;
+  Cone cone;
   FMOD_VECTOR coneOrientation{0.0f, 0.0f, 1.0f};
   FMOD_VECTOR *rolloffPoints = nullptr;  // the caller's array, as FMOD keeps it
   int rolloffCount = 0;
@@ -406,8 +413,7 @@ struct Reverb3D : Object {
 
   System *system = nullptr;
   FMOD_VECTOR position{0.0f, 0.0f, 0.0f};
-  float minDistance = 1.0f;
-  float maxDistance = 20.0f;
+  Distances distances{1.0f, 20.0f};
   FMOD_REVERB_PROPERTIES properties;
   bool active = true;
   void *userData = nullptr;

@@ -44,11 +44,10 @@ FMOD_RESULT F_CALL FMOD_Reverb3D_Set3DAttributes(FMOD_REVERB3D *reverb3d,
                                                  float maxdistance) {
   SIM_ENTER(reverb3d, position, mindistance, maxdistance);
   return sim::with<Reverb3D>(reverb3d, [&](Reverb3D &object) {
-    if (mindistance < 0.0f || maxdistance < mindistance) return FMOD_ERR_INVALID_PARAM;
-    if (position != nullptr) object.position = *position;  // no position: it stays where it is
-    object.minDistance = mindistance;
-    object.maxDistance = maxdistance;
-    return FMOD_OK;
+    const FMOD_RESULT result = sim::setDistances(object.distances, mindistance, maxdistance);
+    // No position: the zone stays where it is.
+    if (result == FMOD_OK && position != nullptr) object.position = *position;
+    return result;
   });
 }
 
@@ -56,8 +55,8 @@ FMOD_RESULT F_CALL FMOD_Reverb3D_Get3DAttributes(FMOD_REVERB3D *reverb3d, FMOD_V
                                                  float *mindistance, float *maxdistance) {
   SIM_ENTER(reverb3d, position, mindistance, maxdistance);
   return sim::with<Reverb3D>(reverb3d, [&](Reverb3D &object) {
-    return sim::answer(position, object.position, mindistance, object.minDistance, maxdistance,
-                       object.maxDistance);
+    return sim::answer(position, object.position, mindistance, object.distances.min, maxdistance,
+                       object.distances.max);
   });
 }
 

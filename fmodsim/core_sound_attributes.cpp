@@ -56,18 +56,14 @@ FMOD_RESULT F_CALL FMOD_Sound_SetDefaults(FMOD_SOUND *sound, float frequency, in
 
 FMOD_RESULT F_CALL FMOD_Sound_Set3DMinMaxDistance(FMOD_SOUND *sound, float min, float max) {
   SIM_ENTER(sound, min, max);
-  return sim::with<Sound>(sound, [&](Sound &object) {
-    if (min < 0.0f || max < min) return FMOD_ERR_INVALID_PARAM;
-    object.minDistance = min;
-    object.maxDistance = max;
-    return FMOD_OK;
-  });
+  return sim::with<Sound>(
+      sound, [&](Sound &object) { return sim::setDistances(object.distances, min, max); });
 }
 
 FMOD_RESULT F_CALL FMOD_Sound_Get3DMinMaxDistance(FMOD_SOUND *sound, float *min, float *max) {
   SIM_ENTER(sound, min, max);
   return sim::with<Sound>(sound, [&](Sound &object) {
-    return sim::answer(min, object.minDistance, max, object.maxDistance);
+    return sim::answer(min, object.distances.min, max, object.distances.max);
   });
 }
 
@@ -75,14 +71,7 @@ FMOD_RESULT F_CALL FMOD_Sound_Set3DConeSettings(FMOD_SOUND *sound, float insidec
                                                 float outsideconeangle, float outsidevolume) {
   SIM_ENTER(sound, insideconeangle, outsideconeangle, outsidevolume);
   return sim::with<Sound>(sound, [&](Sound &object) {
-    if (insideconeangle < 0.0f || outsideconeangle < insideconeangle || outsideconeangle > 360.0f ||
-        outsidevolume < 0.0f || outsidevolume > 1.0f) {
-      return FMOD_ERR_INVALID_PARAM;
-    }
-    object.coneInside = insideconeangle;
-    object.coneOutside = outsideconeangle;
-    object.coneOutsideVolume = outsidevolume;
-    return FMOD_OK;
+    return sim::setCone(object.cone, insideconeangle, outsideconeangle, outsidevolume);
   });
 }
 
@@ -90,8 +79,8 @@ FMOD_RESULT F_CALL FMOD_Sound_Get3DConeSettings(FMOD_SOUND *sound, float *inside
                                                 float *outsideconeangle, float *outsidevolume) {
   SIM_ENTER(sound, insideconeangle, outsideconeangle, outsidevolume);
   return sim::with<Sound>(sound, [&](Sound &object) {
-    return sim::answer(insideconeangle, object.coneInside, outsideconeangle, object.coneOutside,
-                       outsidevolume, object.coneOutsideVolume);
+    return sim::answer(insideconeangle, object.cone.inside, outsideconeangle, object.cone.outside,
+                       outsidevolume, object.cone.outsideVolume);
   });
 }
 
