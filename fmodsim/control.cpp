@@ -14,7 +14,6 @@ std::mutex state;
 
 std::mutex scriptMutex;
 std::map<std::string, FMOD_RESULT, std::less<>> scripted;  // under scriptMutex
-std::atomic<size_t> scriptedCount{0};                      // lets unscripted calls skip the lock
 
 Answers theAnswers;
 
@@ -37,6 +36,8 @@ std::mutex realtimeMutex;
 std::chrono::steady_clock::time_point realtimeStart;  // under realtimeMutex
 
 }  // namespace
+
+std::atomic<size_t> scriptedCount{0};
 
 std::mutex &stateMutex() { return state; }
 

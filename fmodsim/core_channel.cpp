@@ -1,14 +1,15 @@
-// Playing sounds on channels, the master channel group and its DSP chain.
+// Playing sounds on channels, and what only a channel has: its sound, frequency, priority,
+// position, loop and group. The members it shares with channel groups are in
+// core_channelcontrol.cpp.
 #include <algorithm>
 
-#include "core_objects.h"
+#include "core_access.h"
 #include "sim.h"
 
 namespace sim {
 
 void stopChannel(Channel *channel) {
-  auto &playing = channel->system->channels;
-  playing.erase(std::remove(playing.begin(), playing.end(), channel), playing.end());
+  if (channel->system != nullptr) std::erase(channel->system->channels, channel);
   retire(channel);
 }
 
@@ -16,9 +17,18 @@ namespace {
 
 [[maybe_unused]] const bool installed = [] {
   setFactory(Kind::Channel, [] { return std::unique_ptr<Object>(new Channel); });
-  setFactory(Kind::ChannelGroup, [] { return std::unique_ptr<Object>(new ChannelGroup); });
   return true;
 }();
+
+// The channel's slot: the first whose channel has ended, or a new one.
+int takeSlot(System &system, Channel *channel) {
+  auto &slots = system.channelSlots;
+  auto free = std::find_if(slots.begin(), slots.end(),
+                           [](const Channel *held) { return !held->alive.load(); });
+  if (free == slots.end()) free = slots.insert(slots.end(), nullptr);
+  *free = channel;
+  return static_cast<int>(free - slots.begin());
+}
 
 }  // namespace
 }  // namespace sim
@@ -58,130 +68,159 @@ FMOD_RESULT F_CALL FMOD_System_PlaySound(FMOD_SYSTEM *system, FMOD_SOUND *sound,
   made->sound = played;
   made->group = group;
   made->paused = paused != 0;
+  made->mode = played->mode;
   made->frequency = played->frequency;
+  made->priority = played->priority;
   made->loopCount = played->loopCount;
+  made->loopStart = played->loopStart;
+  made->loopEnd = played->lastLoopFrame();
+  made->distances = played->distances;
+  made->cone = played->cone;
+  made->index = sim::takeSlot(*owner, made);
   owner->channels.push_back(made);
   if (channel != nullptr) *channel = sim::handleOf<FMOD_CHANNEL>(made);
   return FMOD_OK;
 }
 
-FMOD_RESULT F_CALL FMOD_Channel_Stop(FMOD_CHANNEL *channel) {
-  SIM_ENTER(channel);
-  auto *object = find<Channel>(channel);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  sim::stopChannel(object);
-  return FMOD_OK;
+FMOD_RESULT F_CALL FMOD_System_GetChannel(FMOD_SYSTEM *system, int channelid,
+                                          FMOD_CHANNEL **channel) {
+  SIM_ENTER(system, channelid, channel);
+  return sim::with<sim::System>(system, [&](sim::System &object) {
+    if (channel == nullptr || channelid < 0 || channelid >= object.softwareChannels) {
+      return FMOD_ERR_INVALID_PARAM;
+    }
+    // The channel that last played in that slot; once it ended its handle answers
+    // FMOD_ERR_INVALID_HANDLE, as a stolen FMOD channel does.
+    const auto &slots = object.channelSlots;
+    *channel = static_cast<size_t>(channelid) < slots.size()
+                   ? sim::handleOf<FMOD_CHANNEL>(slots[channelid])
+                   : nullptr;
+    return FMOD_OK;
+  });
 }
 
-FMOD_RESULT F_CALL FMOD_Channel_SetPaused(FMOD_CHANNEL *channel, FMOD_BOOL paused) {
-  SIM_ENTER(channel, paused);
-  auto *object = find<Channel>(channel);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  object->paused = paused != 0;
-  return FMOD_OK;
+FMOD_RESULT F_CALL FMOD_Channel_SetFrequency(FMOD_CHANNEL *channel, float frequency) {
+  SIM_ENTER(channel, frequency);
+  return sim::with<Channel>(channel, [&](Channel &object) {
+    return sim::storeInRange(object.frequency, frequency, 0.0f, std::numeric_limits<float>::max());
+  });
 }
 
-FMOD_RESULT F_CALL FMOD_Channel_GetPaused(FMOD_CHANNEL *channel, FMOD_BOOL *paused) {
-  SIM_ENTER(channel, paused);
-  auto *object = find<Channel>(channel);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (paused == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *paused = object->paused ? 1 : 0;
-  return FMOD_OK;
+FMOD_RESULT F_CALL FMOD_Channel_GetFrequency(FMOD_CHANNEL *channel, float *frequency) {
+  SIM_ENTER(channel, frequency);
+  return sim::with<Channel>(
+      channel, [&](Channel &object) { return sim::answer(frequency, object.frequency); });
 }
 
-FMOD_RESULT F_CALL FMOD_Channel_SetVolume(FMOD_CHANNEL *channel, float volume) {
-  SIM_ENTER(channel, volume);
-  auto *object = find<Channel>(channel);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  object->volume = volume;
-  return FMOD_OK;
+FMOD_RESULT F_CALL FMOD_Channel_SetPriority(FMOD_CHANNEL *channel, int priority) {
+  SIM_ENTER(channel, priority);
+  return sim::with<Channel>(channel, [&](Channel &object) {
+    return sim::storeInRange(object.priority, priority, 0, 256);
+  });
 }
 
-FMOD_RESULT F_CALL FMOD_Channel_GetVolume(FMOD_CHANNEL *channel, float *volume) {
-  SIM_ENTER(channel, volume);
-  auto *object = find<Channel>(channel);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (volume == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *volume = object->volume;
-  return FMOD_OK;
+FMOD_RESULT F_CALL FMOD_Channel_GetPriority(FMOD_CHANNEL *channel, int *priority) {
+  SIM_ENTER(channel, priority);
+  return sim::with<Channel>(
+      channel, [&](Channel &object) { return sim::answer(priority, object.priority); });
 }
 
-FMOD_RESULT F_CALL FMOD_Channel_IsPlaying(FMOD_CHANNEL *channel, FMOD_BOOL *isplaying) {
-  SIM_ENTER(channel, isplaying);
-  auto *object = find<Channel>(channel);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;  // a channel that ended is gone
-  if (isplaying == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *isplaying = 1;
-  return FMOD_OK;
+FMOD_RESULT F_CALL FMOD_Channel_SetPosition(FMOD_CHANNEL *channel, unsigned int position,
+                                            FMOD_TIMEUNIT postype) {
+  SIM_ENTER(channel, position, postype);
+  return sim::with<Channel>(channel, [&](Channel &object) {
+    if (object.sound == nullptr) return FMOD_ERR_INVALID_POSITION;
+    unsigned int frames = 0;
+    if (!object.sound->toFrames(position, postype, frames)) return FMOD_ERR_FORMAT;
+    if (frames > object.sound->lengthFrames) return FMOD_ERR_INVALID_POSITION;
+    object.positionFrames = frames;
+    return FMOD_OK;
+  });
+}
+
+FMOD_RESULT F_CALL FMOD_Channel_GetPosition(FMOD_CHANNEL *channel, unsigned int *position,
+                                            FMOD_TIMEUNIT postype) {
+  SIM_ENTER(channel, position, postype);
+  return sim::with<Channel>(channel, [&](Channel &object) {
+    if (position == nullptr) return FMOD_ERR_INVALID_PARAM;
+    if (object.sound == nullptr) return sim::answer(position, 0u);
+    const auto frames = static_cast<unsigned int>(object.positionFrames);
+    return object.sound->fromFrames(frames, postype, *position) ? FMOD_OK : FMOD_ERR_FORMAT;
+  });
+}
+
+FMOD_RESULT F_CALL FMOD_Channel_SetChannelGroup(FMOD_CHANNEL *channel,
+                                                FMOD_CHANNELGROUP *channelgroup) {
+  SIM_ENTER(channel, channelgroup);
+  return sim::with<Channel>(channel, [&](Channel &object) {
+    auto *group = find<ChannelGroup>(channelgroup);
+    if (channelgroup != nullptr && group == nullptr) return FMOD_ERR_INVALID_HANDLE;
+    // No group means the master group.
+    object.group = group != nullptr ? group : (object.system ? object.system->master : nullptr);
+    return FMOD_OK;
+  });
+}
+
+FMOD_RESULT F_CALL FMOD_Channel_GetChannelGroup(FMOD_CHANNEL *channel,
+                                                FMOD_CHANNELGROUP **channelgroup) {
+  SIM_ENTER(channel, channelgroup);
+  return sim::with<Channel>(channel, [&](Channel &object) {
+    return sim::answer(channelgroup, sim::handleOf<FMOD_CHANNELGROUP>(object.group));
+  });
+}
+
+FMOD_RESULT F_CALL FMOD_Channel_SetLoopCount(FMOD_CHANNEL *channel, int loopcount) {
+  SIM_ENTER(channel, loopcount);
+  return sim::with<Channel>(channel, [&](Channel &object) {
+    return sim::storeInRange(object.loopCount, loopcount, -1, std::numeric_limits<int>::max());
+  });
+}
+
+FMOD_RESULT F_CALL FMOD_Channel_GetLoopCount(FMOD_CHANNEL *channel, int *loopcount) {
+  SIM_ENTER(channel, loopcount);
+  return sim::with<Channel>(
+      channel, [&](Channel &object) { return sim::answer(loopcount, object.loopCount); });
+}
+
+FMOD_RESULT F_CALL FMOD_Channel_SetLoopPoints(FMOD_CHANNEL *channel, unsigned int loopstart,
+                                              FMOD_TIMEUNIT loopstarttype, unsigned int loopend,
+                                              FMOD_TIMEUNIT loopendtype) {
+  SIM_ENTER(channel, loopstart, loopstarttype, loopend, loopendtype);
+  return sim::with<Channel>(channel, [&](Channel &object) {
+    if (object.sound == nullptr) return FMOD_ERR_INVALID_PARAM;
+    return object.sound->loopFrames(loopstart, loopstarttype, loopend, loopendtype,
+                                    object.loopStart, object.loopEnd);
+  });
+}
+
+FMOD_RESULT F_CALL FMOD_Channel_GetLoopPoints(FMOD_CHANNEL *channel, unsigned int *loopstart,
+                                              FMOD_TIMEUNIT loopstarttype, unsigned int *loopend,
+                                              FMOD_TIMEUNIT loopendtype) {
+  SIM_ENTER(channel, loopstart, loopstarttype, loopend, loopendtype);
+  return sim::with<Channel>(channel, [&](Channel &object) {
+    if (object.sound == nullptr) return sim::answer(loopstart, 0u, loopend, 0u);
+    return object.sound->answerLoop(object.loopStart, object.loopEnd, loopstart, loopstarttype,
+                                    loopend, loopendtype);
+  });
+}
+
+FMOD_RESULT F_CALL FMOD_Channel_IsVirtual(FMOD_CHANNEL *channel, FMOD_BOOL *isvirtual) {
+  SIM_ENTER(channel, isvirtual);
+  // The simulation has voices enough for every channel: none goes virtual.
+  return sim::with<Channel>(channel, [&](Channel &) { return sim::answer(isvirtual, 0); });
 }
 
 FMOD_RESULT F_CALL FMOD_Channel_GetCurrentSound(FMOD_CHANNEL *channel, FMOD_SOUND **sound) {
   SIM_ENTER(channel, sound);
-  auto *object = find<Channel>(channel);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (sound == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *sound = sim::handleOf<FMOD_SOUND>(object->sound);
-  return FMOD_OK;
+  return sim::with<Channel>(channel, [&](Channel &object) {
+    return sim::answer(sound, sim::handleOf<FMOD_SOUND>(object.sound));
+  });
 }
 
-FMOD_RESULT F_CALL FMOD_ChannelGroup_AddDSP(FMOD_CHANNELGROUP *channelgroup, int index,
-                                            FMOD_DSP *dsp) {
-  SIM_ENTER(channelgroup, index, dsp);
-  auto *group = find<ChannelGroup>(channelgroup);
-  if (group == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  auto *unit = find<sim::Dsp>(dsp);
-  if (unit == nullptr) return FMOD_ERR_INVALID_PARAM;
-  if (unit->owner != nullptr) return FMOD_ERR_DSP_INUSE;
-  auto &chain = group->dsps;
-  constexpr int kHead = -1, kTail = -3;  // FMOD_CHANNELCONTROL_DSP_HEAD and _TAIL
-  size_t at;
-  if (index == kHead) {
-    at = 0;
-  } else if (index == kTail) {
-    at = chain.size();
-  } else if (index >= 0 && static_cast<size_t>(index) <= chain.size()) {
-    at = static_cast<size_t>(index);
-  } else {
-    return FMOD_ERR_INVALID_PARAM;
-  }
-  chain.insert(chain.begin() + static_cast<std::ptrdiff_t>(at), unit);
-  unit->owner = group;
-  unit->active = true;
-  return FMOD_OK;
-}
-
-FMOD_RESULT F_CALL FMOD_ChannelGroup_RemoveDSP(FMOD_CHANNELGROUP *channelgroup, FMOD_DSP *dsp) {
-  SIM_ENTER(channelgroup, dsp);
-  auto *group = find<ChannelGroup>(channelgroup);
-  if (group == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  auto *unit = find<sim::Dsp>(dsp);
-  if (unit == nullptr || unit->owner != group) return FMOD_ERR_DSP_NOTFOUND;
-  auto &chain = group->dsps;
-  chain.erase(std::remove(chain.begin(), chain.end(), unit), chain.end());
-  unit->owner = nullptr;
-  return FMOD_OK;
-}
-
-FMOD_RESULT F_CALL FMOD_ChannelGroup_GetNumDSPs(FMOD_CHANNELGROUP *channelgroup, int *numdsps) {
-  SIM_ENTER(channelgroup, numdsps);
-  auto *group = find<ChannelGroup>(channelgroup);
-  if (group == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (numdsps == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *numdsps = static_cast<int>(group->dsps.size());
-  return FMOD_OK;
-}
-
-FMOD_RESULT F_CALL FMOD_ChannelGroup_GetDSP(FMOD_CHANNELGROUP *channelgroup, int index,
-                                            FMOD_DSP **dsp) {
-  SIM_ENTER(channelgroup, index, dsp);
-  auto *group = find<ChannelGroup>(channelgroup);
-  if (group == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (dsp == nullptr || index < 0 || static_cast<size_t>(index) >= group->dsps.size()) {
-    return FMOD_ERR_INVALID_PARAM;
-  }
-  *dsp = sim::handleOf<FMOD_DSP>(group->dsps[static_cast<size_t>(index)]);
-  return FMOD_OK;
+FMOD_RESULT F_CALL FMOD_Channel_GetIndex(FMOD_CHANNEL *channel, int *index) {
+  SIM_ENTER(channel, index);
+  return sim::with<Channel>(channel,
+                            [&](Channel &object) { return sim::answer(index, object.index); });
 }
 
 }  // extern "C"

@@ -1,6 +1,8 @@
 // Sounds: creation from a WAV file or by the user (sample memory or a PCM read callback), and
 // their sample data, length, format and defaults.
-#include "core_objects.h"
+#include <algorithm>
+
+#include "core_access.h"
 #include "sim.h"
 #include "stream.h"
 #include "wav.h"
@@ -23,12 +25,76 @@ int bytesPerSample(FMOD_SOUND_FORMAT format) {
   }
 }
 
+FMOD_MODE mergeMode(FMOD_MODE current, FMOD_MODE set) {
+  constexpr FMOD_MODE kKinds[] = {
+      FMOD_LOOP_OFF | FMOD_LOOP_NORMAL | FMOD_LOOP_BIDI, FMOD_2D | FMOD_3D,
+      0x00100000 | 0x00200000 | FMOD_3D_LINEARSQUAREROLLOFF | 0x00800000 | 0x04000000};
+  for (FMOD_MODE kind : kKinds) {
+    if (set & kind) current &= ~kind;
+  }
+  return current | set;
+}
+
 int Sound::bytesPerFrame() const { return bytesPerSample(format) * channels; }
+
+bool Sound::toFrames(unsigned int value, FMOD_TIMEUNIT unit, unsigned int &frames) const {
+  switch (unit) {
+    case FMOD_TIMEUNIT_MS:
+      frames = static_cast<unsigned int>(value * static_cast<double>(frequency) / 1000.0);
+      return true;
+    case FMOD_TIMEUNIT_PCM:
+      frames = value;
+      return true;
+    case FMOD_TIMEUNIT_PCMBYTES:
+      frames = value / static_cast<unsigned int>(std::max(1, bytesPerFrame()));
+      return true;
+    default:
+      return false;
+  }
+}
+
+FMOD_RESULT Sound::loopFrames(unsigned int start, FMOD_TIMEUNIT startType, unsigned int end,
+                              FMOD_TIMEUNIT endType, unsigned int &first,
+                              unsigned int &last) const {
+  unsigned int from = 0, to = 0;
+  if (!toFrames(start, startType, from) || !toFrames(end, endType, to)) return FMOD_ERR_FORMAT;
+  if (from > to || to >= lengthFrames) return FMOD_ERR_INVALID_PARAM;
+  first = from;  // only a range that holds replaces the loop
+  last = to;
+  return FMOD_OK;
+}
+
+FMOD_RESULT Sound::answerLoop(unsigned int first, unsigned int last, unsigned int *start,
+                              FMOD_TIMEUNIT startType, unsigned int *end,
+                              FMOD_TIMEUNIT endType) const {
+  unsigned int startValue = 0, endValue = 0;
+  if (!fromFrames(first, startType, startValue) || !fromFrames(last, endType, endValue)) {
+    return FMOD_ERR_FORMAT;
+  }
+  return answer(start, startValue, end, endValue);
+}
+
+bool Sound::fromFrames(unsigned int frames, FMOD_TIMEUNIT unit, unsigned int &value) const {
+  switch (unit) {
+    case FMOD_TIMEUNIT_MS:
+      value = static_cast<unsigned int>(frames * 1000.0 / static_cast<double>(frequency));
+      return true;
+    case FMOD_TIMEUNIT_PCM:
+      value = frames;
+      return true;
+    case FMOD_TIMEUNIT_PCMBYTES:
+      value = frames * static_cast<unsigned int>(bytesPerFrame());
+      return true;
+    default:
+      return false;
+  }
+}
 
 namespace {
 
 [[maybe_unused]] const bool installed = [] {
   setFactory(Kind::Sound, [] { return std::unique_ptr<Object>(new Sound); });
+  setFactory(Kind::SyncPoint, [] { return std::unique_ptr<Object>(new SyncPoint); });
   return true;
 }();
 
@@ -95,6 +161,9 @@ FMOD_RESULT createSound(FMOD_SYSTEM *system, const char *nameOrData, FMOD_MODE m
     result = createFileSound(*made, nameOrData);
   }
   if (result != FMOD_OK) return result;
+  countMemory(static_cast<long long>(made->samples.size()));
+  masterSoundGroup(*owner);  // made here, so that the mixer only ever reads it
+  owner->sounds.push_back(made.get());
   *sound = static_cast<FMOD_SOUND *>(adopt(std::move(made)));
   return FMOD_OK;
 }
@@ -137,11 +206,16 @@ FMOD_RESULT F_CALL FMOD_Sound_Release(FMOD_SOUND *sound) {
   SIM_ENTER(sound);
   auto *object = find<Sound>(sound);
   if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  // Channels playing the sound stop with it.
-  auto playing = object->system->channels;
-  for (sim::Channel *channel : playing) {
-    if (channel->sound == object) sim::stopChannel(channel);
+  if (sim::System *owner = object->system) {
+    // Channels playing the sound stop with it.
+    auto playing = owner->channels;
+    for (sim::Channel *channel : playing) {
+      if (channel->sound == object) sim::stopChannel(channel);
+    }
+    std::erase(owner->sounds, object);
   }
+  for (sim::SyncPoint *point : object->syncPoints) sim::retire(point);
+  sim::countMemory(-static_cast<long long>(object->samples.size()));
   sim::retire(object);
   return FMOD_OK;
 }
@@ -191,20 +265,7 @@ FMOD_RESULT F_CALL FMOD_Sound_GetLength(FMOD_SOUND *sound, unsigned int *length,
   auto *object = find<Sound>(sound);
   if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
   if (length == nullptr) return FMOD_ERR_INVALID_PARAM;
-  switch (lengthtype) {
-    case FMOD_TIMEUNIT_MS:
-      *length = static_cast<unsigned int>(object->lengthFrames * 1000ull /
-                                          static_cast<unsigned long long>(object->frequency));
-      return FMOD_OK;
-    case FMOD_TIMEUNIT_PCM:
-      *length = object->lengthFrames;
-      return FMOD_OK;
-    case FMOD_TIMEUNIT_PCMBYTES:
-      *length = object->lengthFrames * static_cast<unsigned int>(object->bytesPerFrame());
-      return FMOD_OK;
-    default:
-      return FMOD_ERR_FORMAT;
-  }
+  return object->fromFrames(object->lengthFrames, lengthtype, *length) ? FMOD_OK : FMOD_ERR_FORMAT;
 }
 
 FMOD_RESULT F_CALL FMOD_Sound_GetFormat(FMOD_SOUND *sound, FMOD_SOUND_TYPE *type,
@@ -233,14 +294,7 @@ FMOD_RESULT F_CALL FMOD_Sound_SetMode(FMOD_SOUND *sound, FMOD_MODE mode) {
   SIM_ENTER(sound, mode);
   auto *object = find<Sound>(sound);
   if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  // A flag of a mutually exclusive kind (loop, 2D/3D, rolloff) replaces the others of its kind.
-  constexpr FMOD_MODE kKinds[] = {
-      FMOD_LOOP_OFF | FMOD_LOOP_NORMAL | FMOD_LOOP_BIDI, FMOD_2D | FMOD_3D,
-      0x00100000 | 0x00200000 | FMOD_3D_LINEARSQUAREROLLOFF | 0x00800000 | 0x04000000};
-  for (FMOD_MODE kind : kKinds) {
-    if (mode & kind) object->mode &= ~kind;
-  }
-  object->mode |= mode;
+  object->mode = sim::mergeMode(object->mode, mode);
   return FMOD_OK;
 }
 
@@ -255,11 +309,9 @@ FMOD_RESULT F_CALL FMOD_Sound_GetMode(FMOD_SOUND *sound, FMOD_MODE *mode) {
 
 FMOD_RESULT F_CALL FMOD_Sound_SetLoopCount(FMOD_SOUND *sound, int loopcount) {
   SIM_ENTER(sound, loopcount);
-  auto *object = find<Sound>(sound);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (loopcount < -1) return FMOD_ERR_INVALID_PARAM;
-  object->loopCount = loopcount;
-  return FMOD_OK;
+  return sim::with<Sound>(sound, [&](Sound &object) {
+    return sim::storeInRange(object.loopCount, loopcount, -1, std::numeric_limits<int>::max());
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_Sound_GetLoopCount(FMOD_SOUND *sound, int *loopcount) {

@@ -1,7 +1,9 @@
-// The Core System's lifecycle, version, formats and advanced settings, and FMOD's debug set-up.
+// The Core System's lifecycle, version, formats, advanced settings, output and mixer controls,
+// and FMOD's debug set-up.
 #include <algorithm>
+#include <iterator>
 
-#include "core_objects.h"
+#include "core_access.h"
 #include "sim.h"
 
 namespace sim {
@@ -20,6 +22,19 @@ System::System() : Object(kKind) {
   advanced.distanceFilterCenterFreq = 1500.0f;
   advanced.DSPBufferPoolSize = 8;
   advanced.maxConvolutionThreads = 3;
+  // FMOD's default 7.1 layout: front pair at +-45 degrees, sides, back pair at +-135 degrees.
+  constexpr float kDiagonal = 0.70710678f;
+  const Speaker layout[] = {{-kDiagonal, kDiagonal, true},
+                            {kDiagonal, kDiagonal, true},
+                            {0.0f, 1.0f, true},
+                            {0.0f, 0.0f, true},
+                            {-1.0f, 0.0f, true},
+                            {1.0f, 0.0f, true},
+                            {-kDiagonal, -kDiagonal, true},
+                            {kDiagonal, -kDiagonal, true}};
+  std::copy(std::begin(layout), std::end(layout), speakers);
+  std::fill(std::begin(reverbs), std::end(reverbs), kReverbOff);
+  addBuiltInPlugins(*this);
 }
 
 namespace {
@@ -206,6 +221,223 @@ FMOD_RESULT F_CALL FMOD_System_GetAdvancedSettings(FMOD_SYSTEM *system,
   }
   *settings = object->advanced;
   return FMOD_OK;
+}
+
+}  // extern "C"
+
+namespace {
+
+// Settings FMOD only accepts before the system initialises.
+template <class Body>
+FMOD_RESULT beforeInit(FMOD_SYSTEM *system, Body &&body) {
+  return sim::with<System>(system, [&](System &object) {
+    if (object.initialized) return FMOD_ERR_INITIALIZED;
+    body(object);
+    return FMOD_OK;
+  });
+}
+
+// The one output driver the simulation offers.
+constexpr char kDriverName[] = "Simulated output";
+constexpr int kDriverRate = 48000;
+
+}  // namespace
+
+extern "C" {
+
+FMOD_RESULT F_CALL FMOD_System_SetOutput(FMOD_SYSTEM *system, FMOD_OUTPUTTYPE output) {
+  SIM_ENTER(system, output);
+  if (output < FMOD_OUTPUTTYPE_AUTODETECT || output >= FMOD_OUTPUTTYPE_MAX) {
+    return find<System>(system) == nullptr ? FMOD_ERR_INVALID_HANDLE : FMOD_ERR_INVALID_PARAM;
+  }
+  return beforeInit(system, [&](System &object) { object.output = output; });
+}
+
+FMOD_RESULT F_CALL FMOD_System_GetOutput(FMOD_SYSTEM *system, FMOD_OUTPUTTYPE *output) {
+  SIM_ENTER(system, output);
+  return sim::with<System>(system,
+                           [&](System &object) { return sim::answer(output, object.output); });
+}
+
+FMOD_RESULT F_CALL FMOD_System_GetNumDrivers(FMOD_SYSTEM *system, int *numdrivers) {
+  SIM_ENTER(system, numdrivers);
+  return sim::with<System>(system, [&](System &) { return sim::answer(numdrivers, 1); });
+}
+
+FMOD_RESULT F_CALL FMOD_System_GetDriverInfo(FMOD_SYSTEM *system, int id, char *name, int namelen,
+                                             FMOD_GUID *guid, int *systemrate,
+                                             FMOD_SPEAKERMODE *speakermode,
+                                             int *speakermodechannels) {
+  SIM_ENTER(system, id, name, namelen, guid, systemrate, speakermode, speakermodechannels);
+  return sim::with<System>(system, [&](System &) {
+    if (id != 0) return FMOD_ERR_INVALID_PARAM;
+    if (name != nullptr && sim::answerName(name, namelen, kDriverName) != FMOD_OK) {
+      return FMOD_ERR_INVALID_PARAM;
+    }
+    const FMOD_GUID driverGuid{0x6c797265, 0x0001, 0x0002, {1, 2, 3, 4, 5, 6, 7, 8}};
+    sim::answer(guid, driverGuid, systemrate, kDriverRate, speakermode, FMOD_SPEAKERMODE_STEREO,
+                speakermodechannels, 2);
+    return FMOD_OK;
+  });
+}
+
+FMOD_RESULT F_CALL FMOD_System_SetDriver(FMOD_SYSTEM *system, int driver) {
+  SIM_ENTER(system, driver);
+  return sim::with<System>(system, [&](System &object) {
+    if (driver < -1 || driver > 0) return FMOD_ERR_INVALID_PARAM;  // -1 is the default driver
+    object.driver = driver < 0 ? 0 : driver;
+    return FMOD_OK;
+  });
+}
+
+FMOD_RESULT F_CALL FMOD_System_GetDriver(FMOD_SYSTEM *system, int *driver) {
+  SIM_ENTER(system, driver);
+  return sim::with<System>(system,
+                           [&](System &object) { return sim::answer(driver, object.driver); });
+}
+
+FMOD_RESULT F_CALL FMOD_System_SetSoftwareChannels(FMOD_SYSTEM *system, int numsoftwarechannels) {
+  SIM_ENTER(system, numsoftwarechannels);
+  if (numsoftwarechannels < 0 || numsoftwarechannels > 4095) {
+    return find<System>(system) == nullptr ? FMOD_ERR_INVALID_HANDLE : FMOD_ERR_INVALID_PARAM;
+  }
+  return beforeInit(system, [&](System &object) { object.softwareChannels = numsoftwarechannels; });
+}
+
+FMOD_RESULT F_CALL FMOD_System_GetSoftwareChannels(FMOD_SYSTEM *system, int *numsoftwarechannels) {
+  SIM_ENTER(system, numsoftwarechannels);
+  return sim::with<System>(system, [&](System &object) {
+    return sim::answer(numsoftwarechannels, object.softwareChannels);
+  });
+}
+
+FMOD_RESULT F_CALL FMOD_System_SetStreamBufferSize(FMOD_SYSTEM *system, unsigned int filebuffersize,
+                                                   FMOD_TIMEUNIT filebuffersizetype) {
+  SIM_ENTER(system, filebuffersize, filebuffersizetype);
+  return sim::with<System>(system, [&](System &object) {
+    constexpr FMOD_TIMEUNIT kUnits =
+        FMOD_TIMEUNIT_MS | FMOD_TIMEUNIT_PCM | FMOD_TIMEUNIT_PCMBYTES | 0x00000008;  // RAWBYTES
+    if (filebuffersize == 0 || (filebuffersizetype & ~kUnits) != 0 ||
+        (filebuffersizetype & (filebuffersizetype - 1)) != 0 || filebuffersizetype == 0) {
+      return FMOD_ERR_INVALID_PARAM;
+    }
+    object.streamBufferSize = filebuffersize;
+    object.streamBufferSizeType = filebuffersizetype;
+    return FMOD_OK;
+  });
+}
+
+FMOD_RESULT F_CALL FMOD_System_GetStreamBufferSize(FMOD_SYSTEM *system,
+                                                   unsigned int *filebuffersize,
+                                                   FMOD_TIMEUNIT *filebuffersizetype) {
+  SIM_ENTER(system, filebuffersize, filebuffersizetype);
+  return sim::with<System>(system, [&](System &object) {
+    return sim::answer(filebuffersize, object.streamBufferSize, filebuffersizetype,
+                       object.streamBufferSizeType);
+  });
+}
+
+FMOD_RESULT F_CALL FMOD_System_SetSpeakerPosition(FMOD_SYSTEM *system, FMOD_SPEAKER speaker,
+                                                  float x, float y, FMOD_BOOL active) {
+  SIM_ENTER(system, speaker, x, y, active);
+  return sim::with<System>(system, [&](System &object) {
+    if (speaker < FMOD_SPEAKER_FRONT_LEFT || speaker >= FMOD_SPEAKER_MAX) {
+      return FMOD_ERR_INVALID_SPEAKER;
+    }
+    object.speakers[speaker] = {x, y, active != 0};
+    return FMOD_OK;
+  });
+}
+
+FMOD_RESULT F_CALL FMOD_System_GetSpeakerPosition(FMOD_SYSTEM *system, FMOD_SPEAKER speaker,
+                                                  float *x, float *y, FMOD_BOOL *active) {
+  SIM_ENTER(system, speaker, x, y, active);
+  return sim::with<System>(system, [&](System &object) {
+    if (speaker < FMOD_SPEAKER_FRONT_LEFT || speaker >= FMOD_SPEAKER_MAX) {
+      return FMOD_ERR_INVALID_SPEAKER;
+    }
+    const sim::Speaker &position = object.speakers[speaker];
+    return sim::answer(x, position.x, y, position.y, active, position.active);
+  });
+}
+
+FMOD_RESULT F_CALL FMOD_System_GetOutputHandle(FMOD_SYSTEM *system, void **handle) {
+  SIM_ENTER(system, handle);
+  // The simulated output has no device of its own to hand out.
+  return sim::with<System>(system, [&](System &) { return sim::answer(handle, nullptr); });
+}
+
+FMOD_RESULT F_CALL FMOD_System_GetChannelsPlaying(FMOD_SYSTEM *system, int *channels,
+                                                  int *realchannels) {
+  SIM_ENTER(system, channels, realchannels);
+  return sim::with<System>(system, [&](System &object) {
+    // Every simulated channel is real: none goes virtual.
+    const int playing = static_cast<int>(object.channels.size());
+    return sim::answer(channels, playing, realchannels, playing);
+  });
+}
+
+FMOD_RESULT F_CALL FMOD_System_GetCPUUsage(FMOD_SYSTEM *system, float *dsp, float *stream,
+                                           float *geometry, float *update, float *total) {
+  SIM_ENTER(system, dsp, stream, geometry, update, total);
+  // Simulated time costs no simulated CPU.
+  return sim::with<System>(system, [&](System &) {
+    return sim::answer(dsp, 0.0f, stream, 0.0f, geometry, 0.0f, update, 0.0f, total, 0.0f);
+  });
+}
+
+FMOD_RESULT F_CALL FMOD_System_LockDSP(FMOD_SYSTEM *system) {
+  SIM_ENTER(system);
+  // The mixer runs under the state lock already, so the lock is only counted.
+  return sim::with<System>(system, [&](System &object) { ++object.dspLocks; });
+}
+
+FMOD_RESULT F_CALL FMOD_System_UnlockDSP(FMOD_SYSTEM *system) {
+  SIM_ENTER(system);
+  return sim::with<System>(system, [&](System &object) {
+    if (object.dspLocks == 0) return FMOD_ERR_NOT_LOCKED;
+    --object.dspLocks;
+    return FMOD_OK;
+  });
+}
+
+FMOD_RESULT F_CALL FMOD_System_MixerSuspend(FMOD_SYSTEM *system) {
+  SIM_ENTER(system);
+  return sim::with<System>(system, [&](System &object) {
+    if (object.mixerSuspended) return;
+    object.mixerSuspended = true;
+    object.suspendedAtMs = sim::nowMs();
+  });
+}
+
+FMOD_RESULT F_CALL FMOD_System_MixerResume(FMOD_SYSTEM *system) {
+  SIM_ENTER(system);
+  return sim::with<System>(system, [&](System &object) {
+    if (!object.mixerSuspended) return;
+    object.mixerSuspended = false;
+    // The speakers were stopped meanwhile: the timeline resumes where it was.
+    object.startedMs += sim::nowMs() - object.suspendedAtMs;
+  });
+}
+
+FMOD_RESULT F_CALL FMOD_System_SetCallback(FMOD_SYSTEM *system, FMOD_SYSTEM_CALLBACK callback,
+                                           FMOD_SYSTEM_CALLBACK_TYPE callbackmask) {
+  SIM_ENTER(system, callback, callbackmask);
+  return sim::with<System>(system, [&](System &object) {
+    object.callback = callback;
+    object.callbackMask = callbackmask;
+  });
+}
+
+FMOD_RESULT F_CALL FMOD_System_SetUserData(FMOD_SYSTEM *system, void *userdata) {
+  SIM_ENTER(system, userdata);
+  return sim::with<System>(system, [&](System &object) { object.userData = userdata; });
+}
+
+FMOD_RESULT F_CALL FMOD_System_GetUserData(FMOD_SYSTEM *system, void **userdata) {
+  SIM_ENTER(system, userdata);
+  return sim::with<System>(system,
+                           [&](System &object) { return sim::answer(userdata, object.userData); });
 }
 
 }  // extern "C"

@@ -62,7 +62,7 @@ float sampleAt(const Sound &sound, size_t frame, int channel) {
 }
 
 bool loops(const Channel &channel) {
-  return (channel.sound->mode & (FMOD_LOOP_NORMAL | FMOD_LOOP_BIDI)) != 0 && channel.loopCount != 0;
+  return (channel.mode & (FMOD_LOOP_NORMAL | FMOD_LOOP_BIDI)) != 0 && channel.loopCount != 0;
 }
 
 // Reads `frames` output frames of a sample sound into `out` (sound channels, interleaved) at
@@ -71,18 +71,23 @@ bool readSample(Channel &channel, double step, size_t frames, float *out) {
   const Sound &sound = *channel.sound;
   const size_t length = sound.lengthFrames;
   const int channels = sound.channels;
+  // A looping channel wraps from past its loop end back to its loop start.
+  const double loopStart = channel.loopStart;
+  const double loopEnd = std::min<double>(channel.loopEnd + 1.0, static_cast<double>(length));
   for (size_t i = 0; i < frames; ++i) {
     double position = channel.positionFrames;
-    if (position >= static_cast<double>(length)) {
-      if (!loops(channel) || length == 0) {
-        std::fill(out + i * channels, out + frames * channels, 0.0f);
-        return false;
-      }
+    if (loops(channel) && position >= loopEnd && loopEnd > loopStart) {
       if (channel.loopCount > 0) --channel.loopCount;
-      position = std::fmod(position, static_cast<double>(length));
+      position = loopStart + std::fmod(position - loopStart, loopEnd - loopStart);
+    }
+    if (position >= static_cast<double>(length)) {
+      std::fill(out + i * channels, out + frames * channels, 0.0f);
+      return false;
     }
     const size_t at = static_cast<size_t>(position);
-    const size_t next = at + 1 < length ? at + 1 : (loops(channel) ? 0 : at);
+    const size_t next = at + 1 < static_cast<size_t>(loopEnd) || !loops(channel)
+                            ? std::min(at + 1, length - 1)
+                            : static_cast<size_t>(loopStart);
     const float fraction = static_cast<float>(position - static_cast<double>(at));
     for (int c = 0; c < channels; ++c) {
       const float a = sampleAt(sound, at, c);
@@ -120,20 +125,20 @@ void readStream(Channel &channel, double step, size_t frames, float *out) {
   channel.positionFrames -= static_cast<double>(consumed);
 }
 
-float audibleGain(const Channel &channel) {
-  float gain = channel.volume;
-  for (const ChannelGroup *group = channel.group; group != nullptr; group = group->parent) {
-    if (group->paused || group->mute) return 0.0f;
-    gain *= group->volume;
-  }
-  return gain;
-}
-
 bool groupPaused(const Channel &channel) {
   for (const ChannelGroup *group = channel.group; group != nullptr; group = group->parent) {
     if (group->paused) return true;
   }
   return false;
+}
+
+// The channel's pitch through every group above it.
+float pitchOf(const Channel &channel) {
+  float pitch = channel.pitch;
+  for (const ChannelGroup *group = channel.group; group != nullptr; group = group->parent) {
+    pitch *= group->pitch;
+  }
+  return pitch;
 }
 
 // Adds a block of source frames to the mix. Mono goes to front left and right at -3 dB each,
@@ -165,14 +170,15 @@ void renderBlock(System &system, std::unique_lock<std::mutex> &lock) {
   for (Channel *channel : playing) {
     if (!channel->alive.load() || channel->paused || groupPaused(*channel)) continue;
     const Sound &sound = *channel->sound;
-    const double step = channel->frequency / static_cast<double>(system.softwareRate);
+    const double step =
+        channel->frequency * pitchOf(*channel) / static_cast<double>(system.softwareRate);
     source.assign(frames * sound.channels, 0.0f);
     if (sound.stream) {
       readStream(*channel, step, frames, source.data());
     } else if (!readSample(*channel, step, frames, source.data())) {
       stopChannel(channel);
     }
-    addToMix(source.data(), sound.channels, frames, audibleGain(*channel), mix.data(), channels);
+    addToMix(source.data(), sound.channels, frames, audibility(*channel), mix.data(), channels);
   }
 
   // The master group's chain runs from its tail to its head, the head hearing the final mix.
@@ -216,7 +222,7 @@ void mixDue(long long nowMs) {
   std::unique_lock lock(stateMutex());
   const auto running = systems();
   for (System *system : running) {
-    while (system->alive.load() && system->initialized &&
+    while (system->alive.load() && system->initialized && !system->mixerSuspended &&
            system->mixedFrames < playedFrames(*system, nowMs) + latencyFrames(*system)) {
       renderBlock(*system, lock);
     }
@@ -250,6 +256,26 @@ std::atomic<bool> mixerRunning{false};
 }();
 
 }  // namespace
+
+float audibility(const ChannelControl &control) {
+  float gain = control.volume.load(std::memory_order_relaxed);
+  if (control.paused || control.mute) return 0.0f;
+  const ChannelGroup *group = nullptr;
+  if (control.kind == Kind::Channel) {
+    const auto &channel = static_cast<const Channel &>(control);
+    if (channel.sound != nullptr) {
+      if (const SoundGroup *sounds = soundGroupOf(*channel.sound)) gain *= sounds->volume;
+    }
+    group = channel.group;
+  } else {
+    group = static_cast<const ChannelGroup &>(control).parent;
+  }
+  for (; group != nullptr; group = group->parent) {
+    if (group->paused || group->mute) return 0.0f;
+    gain *= group->volume.load(std::memory_order_relaxed);
+  }
+  return gain;
+}
 
 void recordSpeakers(const std::string &path) {
   std::lock_guard lock(stateMutex());

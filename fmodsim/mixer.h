@@ -33,6 +33,10 @@ uint64_t playedFrames(const System &system, long long nowMs);
 // mixChannels(); false (and nothing copied) when any of them is not in the ring.
 bool speakerFrames(const System &system, uint64_t first, size_t count, float *interleaved);
 
+// What reaches the mix of a channel (its volume through every group above it, nothing while
+// any of them is paused or muted) or of a group.
+float audibility(const ChannelControl &control);
+
 // Writes the front left and right of everything the speakers play to a 16-bit stereo WAV file
 // (when the recording stops: another call, a null path, or reset).
 void recordSpeakers(const std::string &path);

@@ -8,14 +8,9 @@
 namespace sim {
 namespace {
 
-struct Slot {
-  std::atomic<Object *> object{nullptr};
-};
+using slots::kSlots;
+using slots::Slot;
 
-// One million handles between resets; the table lives in zero-filled memory that the system
-// only backs when touched.
-constexpr size_t kSlots = size_t{1} << 20;
-Slot slots[kSlots];
 std::atomic<size_t> nextSlot{0};
 
 std::mutex registryMutex;
@@ -28,12 +23,6 @@ constexpr const char *kNames[] = {"system",     "sound",     "channel",         
                                   "reverb3d",   "syncpoint", "studiosystem",     "bank",
                                   "bus",        "vca",       "eventdescription", "eventinstance"};
 static_assert(std::size(kNames) == factories.size());
-
-Slot *slotOf(const void *handle) {
-  const auto offset = reinterpret_cast<uintptr_t>(handle) - reinterpret_cast<uintptr_t>(slots);
-  if (offset >= sizeof slots || offset % sizeof(Slot) != 0) return nullptr;
-  return &slots[offset / sizeof(Slot)];
-}
 
 }  // namespace
 
@@ -55,9 +44,9 @@ void *adopt(std::unique_ptr<Object> object, uintptr_t handle) {
   if (handle == 0) {
     const size_t index = nextSlot.fetch_add(1, std::memory_order_relaxed);
     if (index >= kSlots) std::abort();  // a test made a million objects without a reset
-    raw->handle = &slots[index];
+    raw->handle = &slots::table[index];
     // Release: a thread that finds the object through its handle sees it fully built.
-    slots[index].object.store(raw, std::memory_order_release);
+    slots::table[index].object.store(raw, std::memory_order_release);
   } else {
     raw->handle = reinterpret_cast<void *>(handle);
     auto [entry, inserted] = chosenHandles.try_emplace(handle, raw);
@@ -70,11 +59,15 @@ void *adopt(std::unique_ptr<Object> object, uintptr_t handle) {
   return raw->handle;
 }
 
-Object *find(const void *handle) {
+namespace slots {
+// In zero-filled memory that the system only backs when touched.
+Slot table[kSlots];
+}  // namespace slots
+
+Object *findChosen(const void *handle) {
+  if (handle == nullptr) return nullptr;
   Object *object = nullptr;
-  if (Slot *slot = slotOf(handle)) {
-    object = slot->object.load(std::memory_order_acquire);
-  } else if (handle != nullptr) {
+  {
     std::lock_guard lock(registryMutex);
     auto entry = chosenHandles.find(reinterpret_cast<uintptr_t>(handle));
     if (entry != chosenHandles.end()) object = entry->second;
@@ -87,7 +80,8 @@ void retire(Object *object) { object->alive.store(false, std::memory_order_relea
 void destroyAllObjects() {
   std::lock_guard lock(registryMutex);
   const size_t used = std::min(nextSlot.load(), kSlots);
-  for (size_t i = 0; i < used; ++i) slots[i].object.store(nullptr, std::memory_order_relaxed);
+  for (size_t i = 0; i < used; ++i)
+    slots::table[i].object.store(nullptr, std::memory_order_relaxed);
   nextSlot.store(0);
   chosenHandles.clear();
   owned.clear();

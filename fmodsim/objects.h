@@ -57,8 +57,31 @@ struct Object {
 // earlier object under that handle is replaced).
 void *adopt(std::unique_ptr<Object> object, uintptr_t handle = 0);
 
+// Handles made by adopt are addresses of cells in one table, so that finding their object takes
+// no lock and no call (hot setters such as FMOD_Channel_SetVolume depend on it).
+namespace slots {
+struct Slot {
+  std::atomic<Object *> object{nullptr};
+};
+constexpr size_t kSlots = size_t{1} << 20;  // handles between resets
+extern Slot table[kSlots];
+}  // namespace slots
+
+// The live object under a chosen handle, or null.
+Object *findChosen(const void *handle);
+
 // The live object behind a handle, or null.
-Object *find(const void *handle);
+[[gnu::always_inline]] inline Object *find(const void *handle) {
+  const auto offset =
+      reinterpret_cast<uintptr_t>(handle) - reinterpret_cast<uintptr_t>(slots::table);
+  if (offset >= slots::kSlots * sizeof(slots::Slot) || offset % sizeof(slots::Slot) != 0) {
+    return findChosen(handle);
+  }
+  // Acquire: the object is seen fully built and its retirement is seen.
+  Object *object =
+      slots::table[offset / sizeof(slots::Slot)].object.load(std::memory_order_acquire);
+  return object != nullptr && object->alive.load(std::memory_order_acquire) ? object : nullptr;
+}
 
 // Marks the object dead; later lookups of its handle fail.
 void retire(Object *object);
@@ -73,7 +96,7 @@ void setFactory(Kind kind, Factory factory);
 std::unique_ptr<Object> makeObject(Kind kind);
 
 template <class T>
-T *find(const void *handle) {
+[[gnu::always_inline]] inline T *find(const void *handle) {
   Object *object = find(handle);
   return object != nullptr && object->kind == T::kKind ? static_cast<T *>(object) : nullptr;
 }

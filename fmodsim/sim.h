@@ -25,6 +25,11 @@ std::mutex &stateMutex();
 // The next call of `function` returns `result` (written nothing); consumed by that call.
 void failNext(const std::string &function, int result);
 FMOD_RESULT takeScripted(const char *function);
+// How many failures are scripted: lets unscripted calls skip takeScripted and its lock.
+extern std::atomic<size_t> scriptedCount;
+inline FMOD_RESULT scriptedResult(const char *function) {
+  return scriptedCount.load(std::memory_order_acquire) == 0 ? FMOD_OK : takeScripted(function);
+}
 
 // Answers that tests can set; reset restores the defaults.
 struct Answers {
@@ -58,12 +63,12 @@ void onRealtime(std::function<void(bool on)> hook);
 
 }  // namespace sim
 
-#define SIM_TRACE_AND_SCRIPT(...)                                                      \
-  if (sim::tracing.load(std::memory_order_relaxed)) {                                  \
-    sim::record(sim::formatCall(__func__, __VA_ARGS__));                               \
-  }                                                                                    \
-  if (FMOD_RESULT simScripted = sim::takeScripted(__func__); simScripted != FMOD_OK) { \
-    return simScripted;                                                                \
+#define SIM_TRACE_AND_SCRIPT(...)                                                        \
+  if (sim::tracing.load(std::memory_order_relaxed)) {                                    \
+    sim::recordCall(__func__, __VA_ARGS__);                                              \
+  }                                                                                      \
+  if (FMOD_RESULT simScripted = sim::scriptedResult(__func__); simScripted != FMOD_OK) { \
+    return simScripted;                                                                  \
   }
 
 #define SIM_ENTER(...)              \

@@ -62,6 +62,13 @@ std::string formatCall(const char *name, const Args &...args) {
 extern std::atomic<bool> tracing;
 
 void record(std::string line);
+
+// Records one call. Out of line and taking its arguments by value, so that a simulated function
+// whose trace is off touches none of this: its hot path stays a few loads.
+template <class... Args>
+[[gnu::cold, gnu::noinline]] void recordCall(const char *name, Args... args) {
+  record(formatCall(name, args...));
+}
 std::vector<std::string> traceLines();
 void clearTrace();
 

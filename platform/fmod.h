@@ -5,5 +5,6 @@
 #include "fmod_channel.h"
 #include "fmod_common.h"
 #include "fmod_dsp.h"
+#include "fmod_geometry.h"
 #include "fmod_sound.h"
 #include "fmod_system.h"

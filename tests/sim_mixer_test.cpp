@@ -7,6 +7,7 @@
 #include "fmod_studio.h"
 #include "mixer.h"
 #include "sim.h"
+#include "sim_sounds.h"
 
 namespace {
 
@@ -41,23 +42,7 @@ class SimMixer : public ::testing::Test {
 
   // A looping mono sound holding one constant value, at the mixer's rate.
   FMOD_SOUND *constantSound(int16_t value) {
-    FMOD_CREATESOUNDEXINFO info{};
-    info.cbsize = sizeof info;
-    info.numchannels = 1;
-    info.defaultfrequency = 32000;
-    info.format = FMOD_SOUND_FORMAT_PCM16;
-    info.length = 3200 * 2;
-    FMOD_SOUND *sound = nullptr;
-    EXPECT_EQ(
-        FMOD_System_CreateSound(system, nullptr, FMOD_OPENUSER | FMOD_LOOP_NORMAL, &info, &sound),
-        FMOD_OK);
-    void *data = nullptr, *wrapped = nullptr;
-    unsigned int length = 0, wrappedLength = 0;
-    EXPECT_EQ(FMOD_Sound_Lock(sound, 0, info.length, &data, &wrapped, &length, &wrappedLength),
-              FMOD_OK);
-    std::vector<int16_t> samples(length / 2, value);
-    std::memcpy(data, samples.data(), length);
-    return sound;
+    return ::constantSound(system, value, 3200, FMOD_LOOP_NORMAL, 32000);
   }
 
   const sim::System &core() { return *sim::find<sim::System>(system); }

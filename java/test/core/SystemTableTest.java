@@ -1,0 +1,85 @@
+package core;
+
+import static core.Conformance.row;
+
+import java.util.stream.Stream;
+import org.junit.jupiter.api.DynamicTest;
+import org.junit.jupiter.api.TestFactory;
+
+/** The System, File and Memory natives that make one FMOD call each, walked from their table. */
+class SystemTableTest {
+  @TestFactory
+  Stream<DynamicTest> everyNativeOfOneCallPassesItsArgumentsAndStopsAtAnAbsentValue() {
+    return Conformance.walk(
+      row("FMOD_System_AttachChannelGroupToPort", "system H, portType V4, portIndex V8, channelgroup H, passThru V4"),
+      row("FMOD_System_AttachFileSystem", "system H, useropen Vfn, userclose Vfn, userread Vfn, userseek Vfn"),
+      row("FMOD_System_CreateDSP", "system H, description A, dsp A"),
+      row("FMOD_System_CreateDSPByPlugin", "system H, handle U, dsp A"),
+      row("FMOD_System_CreateDSPByType", "system H, type V4, dsp A"),
+      row("FMOD_System_CreateGeometry", "system H, maxpolygons I, maxvertices I, geometry A"),
+      row("FMOD_System_CreateReverb3D", "system H, reverb A"),
+      row("FMOD_System_CreateSoundGroup", "system H, name S, soundgroup A"),
+      row("FMOD_System_CreateStream", "system H, name_or_data S, mode V4, exinfo A, sound A"),
+      row("FMOD_System_DetachChannelGroupFromPort", "system H, channelgroup H"),
+      row("FMOD_System_Get3DListenerAttributes", "system H, listener I, pos A, vel A, forward A, up A"),
+      row("FMOD_System_Get3DNumListeners", "system H, numlisteners A"),
+      row("FMOD_System_Get3DSettings", "system H, dopplerscale A, distancefactor A, rolloffscale A"),
+      row("FMOD_System_GetAdvancedSettings", "system H, settings A"),
+      row("FMOD_System_GetChannelsPlaying", "system H, channels A, realchannels A"),
+      row("FMOD_System_GetCPUUsage", "system H, dsp A, stream A, geometry A, update A, total A"),
+      row("FMOD_System_GetDSPBufferSize", "system H, bufferlength A, numbuffers A"),
+      row("FMOD_System_GetDSPInfoByPlugin", "system H, handle U, description A"),
+      row("FMOD_System_GetDriver", "system H, driver A"),
+      row("FMOD_System_GetDriverInfo", "system H, id I, name N, guid A, systemrate A, speakermode A, speakermodechannels A"),
+      row("FMOD_System_GetGeometryOcclusion", "system H, listener A, source A, direct A, reverb A"),
+      row("FMOD_System_GetGeometrySettings", "system H, maxworldsize A"),
+      row("FMOD_System_GetMasterSoundGroup", "system H, soundgroup A"),
+      row("FMOD_System_GetNetworkProxy", "system H, proxy N"),
+      row("FMOD_System_GetNetworkTimeout", "system H, timeout A"),
+      row("FMOD_System_GetNumDrivers", "system H, numdrivers A"),
+      row("FMOD_System_GetNumPlugins", "system H, plugintype V4, numplugins A"),
+      row("FMOD_System_GetOutput", "system H, output A"),
+      row("FMOD_System_GetOutputByPlugin", "system H, handle A"),
+      row("FMOD_System_GetOutputHandle", "system H, handle A"),
+      row("FMOD_System_GetPluginHandle", "system H, plugintype V4, index I, handle A"),
+      row("FMOD_System_GetPluginInfo", "system H, handle U, plugintype A, name N, version A"),
+      row("FMOD_System_GetReverbProperties", "system H, instance I, prop A"),
+      row("FMOD_System_GetSoftwareChannels", "system H, numsoftwarechannels A"),
+      row("FMOD_System_GetSoftwareFormat", "system H, samplerate A, speakermode A, numrawspeakers A"),
+      row("FMOD_System_GetSpeakerPosition", "system H, speaker V4, x A, y A, active A"),
+      row("FMOD_System_GetStreamBufferSize", "system H, filebuffersize A, filebuffersizetype A"),
+      row("FMOD_System_GetUserData", "system H, userdata A"),
+      row("FMOD_System_GetVersion", "system H, version A"),
+      row("FMOD_System_LoadGeometry", "system H, data A, datasize I, geometry A"),
+      row("FMOD_System_LoadPlugin", "system H, filename S, handle A, priority U"),
+      row("FMOD_System_LockDSP", "system H"),
+      row("FMOD_System_MixerResume", "system H"),
+      row("FMOD_System_MixerSuspend", "system H"),
+      row("FMOD_System_RegisterCodec", "system H, description A, handle A, priority U"),
+      row("FMOD_System_RegisterDSP", "system H, description A, handle A"),
+      row("FMOD_System_Set3DRolloffCallback", "system H, callback Vfn"),
+      row("FMOD_System_SetAdvancedSettings", "system H, settings A"),
+      row("FMOD_System_SetCallback", "system H, callback Vfn, callbackmask V4"),
+      row("FMOD_System_SetDSPBufferSize", "system H, bufferlength U, numbuffers I"),
+      row("FMOD_System_SetDriver", "system H, driver I"),
+      row("FMOD_System_SetFileSystem", "system H, useropen Vfn, userclose Vfn, userread Vfn, userseek Vfn, userasyncread Vfn, userasynccancel Vfn, blockalign I"),
+      row("FMOD_System_SetGeometrySettings", "system H, maxworldsize F"),
+      row("FMOD_System_SetNetworkProxy", "system H, proxy S"),
+      row("FMOD_System_SetNetworkTimeout", "system H, timeout I"),
+      row("FMOD_System_SetOutput", "system H, output V4"),
+      row("FMOD_System_SetOutputByPlugin", "system H, handle U"),
+      row("FMOD_System_SetPluginPath", "system H, path S"),
+      row("FMOD_System_SetReverbProperties", "system H, instance I, prop A"),
+      row("FMOD_System_SetSoftwareChannels", "system H, numsoftwarechannels I"),
+      row("FMOD_System_SetSoftwareFormat", "system H, samplerate I, speakermode V4, numrawspeakers I"),
+      row("FMOD_System_SetSpeakerPosition", "system H, speaker V4, x F, y F, active V4"),
+      row("FMOD_System_SetStreamBufferSize", "system H, filebuffersize U, filebuffersizetype V4"),
+      row("FMOD_System_SetUserData", "system H, userdata A"),
+      row("FMOD_System_UnloadPlugin", "system H, handle U"),
+      row("FMOD_System_UnlockDSP", "system H"),
+      row("FMOD_File_GetDiskBusy", "busy A"),
+      row("FMOD_File_SetDiskBusy", "busy I"),
+      row("FMOD_Memory_GetStats", "currentalloced A, maxalloced A, blocking V4"),
+      row("FMOD_Memory_Initialize", "poolmem A, poollen I, useralloc Vfn, userrealloc Vfn, userfree Vfn, memtypeflags V4"));
+  }
+}

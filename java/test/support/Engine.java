@@ -1,0 +1,51 @@
+package support;
+
+import static org.junit.jupiter.api.Assertions.assertEquals;
+
+import fmod.quillonJNI;
+import fmodsim.Sim;
+import java.io.IOException;
+import java.nio.ByteBuffer;
+import java.nio.ByteOrder;
+import java.nio.file.Files;
+import java.nio.file.Path;
+
+/** A running simulated engine made through the library's own lifecycle natives. */
+public final class Engine {
+  private Engine() {}
+
+  /**
+   * A fresh simulation with FMOD_System_Create and FMOD_System_Init done and the trace cleared.
+   * Returns the handle of the Core system they made (globalSystem).
+   */
+  public static long start() {
+    Sim.reset();
+    quillonJNI.setLogListener(line -> {});
+    assertEquals(0, quillonJNI.FMOD_System_Create());
+    String version = Trace.lines().stream()
+        .filter(line -> line.startsWith("FMOD_System_GetVersion("))
+        .findFirst()
+        .orElseThrow();
+    long system = Addresses.parse(version.substring(version.indexOf('(') + 1, version.indexOf(',')));
+    assertEquals(0, quillonJNI.FMOD_System_Init(32, 0, 0));
+    Sim.clearTrace();
+    return system;
+  }
+
+  /**
+   * A 16-bit mono WAV file of {@code frames} frames at {@code rate} Hz; frame i holds the sample
+   * value i (modulo 2^16), so every byte of the sample data tells where it came from.
+   */
+  public static Path wav(int rate, int frames) throws IOException {
+    ByteBuffer file = ByteBuffer.allocate(44 + 2 * frames).order(ByteOrder.LITTLE_ENDIAN);
+    file.put("RIFF".getBytes()).putInt(36 + 2 * frames).put("WAVE".getBytes());
+    file.put("fmt ".getBytes()).putInt(16).putShort((short) 1).putShort((short) 1);
+    file.putInt(rate).putInt(rate * 2).putShort((short) 2).putShort((short) 16);
+    file.put("data".getBytes()).putInt(2 * frames);
+    for (int i = 0; i < frames; i++) file.putShort((short) i);
+    Path path = Files.createTempFile("lyre-", ".wav");
+    path.toFile().deleteOnExit();
+    Files.write(path, file.array());
+    return path;
+  }
+}
