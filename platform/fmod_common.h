@@ -1,6 +1,9 @@
 // What the bridge sees of FMOD Core 2.01.07: calling convention, result codes, object types,
 // enumerations and structures. Written from FMOD's published API facts; field names and
 // layouts are FMOD's so that the same code links against the vendor's fmod.dll.
+//
+// FMOD's enumerations are 32-bit ints (each has a FORCEINT member) and callers may pass any
+// 32-bit value; declaring them `: int` keeps such values defined behaviour in C++.
 #pragma once
 
 #include <stddef.h>
@@ -34,7 +37,7 @@ typedef struct FMOD_GEOMETRY FMOD_GEOMETRY;
 typedef struct FMOD_SYNCPOINT FMOD_SYNCPOINT;
 typedef struct FMOD_ASYNCREADINFO FMOD_ASYNCREADINFO;
 
-typedef enum FMOD_RESULT {
+typedef enum FMOD_RESULT : int {
   FMOD_OK,
   FMOD_ERR_BADCOMMAND,
   FMOD_ERR_CHANNEL_ALLOC,
@@ -120,7 +123,7 @@ typedef enum FMOD_RESULT {
   FMOD_RESULT_FORCEINT = 65536
 } FMOD_RESULT;
 
-typedef enum FMOD_SPEAKERMODE {
+typedef enum FMOD_SPEAKERMODE : int {
   FMOD_SPEAKERMODE_DEFAULT,
   FMOD_SPEAKERMODE_RAW,
   FMOD_SPEAKERMODE_MONO,
@@ -134,7 +137,7 @@ typedef enum FMOD_SPEAKERMODE {
   FMOD_SPEAKERMODE_FORCEINT = 65536
 } FMOD_SPEAKERMODE;
 
-typedef enum FMOD_SOUND_FORMAT {
+typedef enum FMOD_SOUND_FORMAT : int {
   FMOD_SOUND_FORMAT_NONE,
   FMOD_SOUND_FORMAT_PCM8,
   FMOD_SOUND_FORMAT_PCM16,
@@ -146,26 +149,26 @@ typedef enum FMOD_SOUND_FORMAT {
   FMOD_SOUND_FORMAT_FORCEINT = 65536
 } FMOD_SOUND_FORMAT;
 
-typedef enum FMOD_SOUND_TYPE {
+typedef enum FMOD_SOUND_TYPE : int {
   FMOD_SOUND_TYPE_UNKNOWN,
   FMOD_SOUND_TYPE_USER = 14,
   FMOD_SOUND_TYPE_MAX = 25,
   FMOD_SOUND_TYPE_FORCEINT = 65536
 } FMOD_SOUND_TYPE;
 
-typedef enum FMOD_CHANNELORDER {
+typedef enum FMOD_CHANNELORDER : int {
   FMOD_CHANNELORDER_DEFAULT,
   FMOD_CHANNELORDER_MAX = 6,
   FMOD_CHANNELORDER_FORCEINT = 65536
 } FMOD_CHANNELORDER;
 
-typedef enum FMOD_DSP_RESAMPLER {
+typedef enum FMOD_DSP_RESAMPLER : int {
   FMOD_DSP_RESAMPLER_DEFAULT,
   FMOD_DSP_RESAMPLER_MAX = 5,
   FMOD_DSP_RESAMPLER_FORCEINT = 65536
 } FMOD_DSP_RESAMPLER;
 
-typedef enum FMOD_SPEAKER {
+typedef enum FMOD_SPEAKER : int {
   FMOD_SPEAKER_NONE = -1,
   FMOD_SPEAKER_FRONT_LEFT = 0,
   FMOD_SPEAKER_MAX = 12,
@@ -200,7 +203,7 @@ typedef unsigned int FMOD_DEBUG_FLAGS;
 #define FMOD_DEBUG_LEVEL_WARNING 0x00000002
 #define FMOD_DEBUG_LEVEL_LOG 0x00000004
 
-typedef enum FMOD_DEBUG_MODE {
+typedef enum FMOD_DEBUG_MODE : int {
   FMOD_DEBUG_MODE_TTY,
   FMOD_DEBUG_MODE_FILE,
   FMOD_DEBUG_MODE_CALLBACK,
