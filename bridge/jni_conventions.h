@@ -27,6 +27,11 @@ T *pointerFrom(jlong bits) {
 inline jlong jlongFrom(const void *pointer) {
   return static_cast<jlong>(reinterpret_cast<intptr_t>(pointer));
 }
+// Studio returns handles and failures in one long, telling them apart by the sign; there a
+// 32-bit address above 2 GiB must not read as a failure, so it is widened without sign.
+inline jlong nonNegativeJlongFrom(const void *pointer) {
+  return static_cast<jlong>(reinterpret_cast<uintptr_t>(pointer));
+}
 
 template <class T>
 inline constexpr bool isFourByteValue = (std::is_integral_v<T> || std::is_enum_v<T>)&&sizeof(T) ==

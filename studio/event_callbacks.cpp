@@ -160,7 +160,7 @@ FMOD_RESULT F_CALLBACK eventCallback(FMOD_STUDIO_EVENT_CALLBACK_TYPE type,
   // pending; calling Java now is not allowed, and that exception is not ours to clear.
   if (env->ExceptionCheck()) return FMOD_OK;
 
-  const jlong handle = jlongFrom(event);
+  const jlong handle = nonNegativeJlongFrom(event);
   switch (type) {
     case FMOD_STUDIO_EVENT_CALLBACK_STARTED:
       callVoid(env, record->callback, startedMethod(env), handle);

@@ -13,7 +13,7 @@ JNIEXPORT jlong JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1GetEvent(JNIEnv *env,
   if (!text.ok()) return 0;
   Studio::EventDescription *description = nullptr;
   FMOD_RESULT result = studioSystem()->getEvent(text, &description);
-  return negated(result, jlongFrom(description));
+  return negated(result, nonNegativeJlongFrom(description));
 }
 
 JNIEXPORT jlong JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1CreateEventInstance(JNIEnv *, jclass,
@@ -21,7 +21,7 @@ JNIEXPORT jlong JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1CreateEventInstance(J
   Studio::EventInstance *instance = nullptr;
   FMOD_RESULT result =
       studioObject<Studio::EventDescription>(description)->createInstance(&instance);
-  return negated(result, jlongFrom(instance));
+  return negated(result, nonNegativeJlongFrom(instance));
 }
 
 JNIEXPORT jint JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1LoadEventSampleData(JNIEnv *, jclass,
@@ -36,7 +36,7 @@ Java_fmod_quillonJNI_FMOD_1Studio_1EventDescription_1GetID(JNIEnv *, jclass, jlo
   auto *block = newJavaBlock<FMOD_GUID>();
   if (block == nullptr) return 0;
   studioObject<Studio::EventDescription>(description)->getID(block);
-  return jlongFrom(block);
+  return nonNegativeJlongFrom(block);
 }
 
 JNIEXPORT jlong JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1EventDescription_1GetLength(
@@ -97,7 +97,7 @@ Java_fmod_quillonJNI_FMOD_1Studio_1EventDescription_1GetParameterDescriptionByIn
     freeJavaBlock(block);
     return negated(result, 0);
   }
-  return jlongFrom(block);
+  return nonNegativeJlongFrom(block);
 }
 
 }  // extern "C"

@@ -48,13 +48,13 @@ jint listInto(JNIEnv *env, jlongArray array, int count, bool fitToArray, ListQue
   return written;
 }
 
-jlong handleEntry(const void *object) { return jlongFrom(object); }
+jlong handleEntry(const void *object) { return nonNegativeJlongFrom(object); }
 
 // A new block holding a copy of the whole description; the name still points at FMOD's text.
 jlong descriptionBlockEntry(const FMOD_STUDIO_PARAMETER_DESCRIPTION &description) {
   auto *block = newJavaBlock<FMOD_STUDIO_PARAMETER_DESCRIPTION>();
   if (block != nullptr) *block = description;
-  return jlongFrom(block);
+  return nonNegativeJlongFrom(block);
 }
 
 }  // namespace
@@ -143,7 +143,7 @@ Java_fmod_quillonJNI_FMOD_1Studio_1ParameterDescription_1GetID(JNIEnv *env, jcla
   if (throwIfZero(env, block)) return 0;
   auto *id = newJavaBlock<FMOD_STUDIO_PARAMETER_ID>();
   if (id != nullptr) *id = pointerFrom<FMOD_STUDIO_PARAMETER_DESCRIPTION>(block)->id;
-  return jlongFrom(id);
+  return nonNegativeJlongFrom(id);
 }
 
 JNIEXPORT jint JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1ParameterDescription_1GetFlags(

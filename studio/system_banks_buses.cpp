@@ -14,7 +14,7 @@ JNIEXPORT jlong JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1Create(JNIEnv *, jcla
   // With no system made there is nothing to initialise: the creation's own failure is the news.
   if (result != FMOD_OK) return negated(result, 0);
   result = globalStudioSystem->initialize(256, FMOD_STUDIO_INIT_NORMAL, FMOD_INIT_NORMAL, nullptr);
-  return negated(result, jlongFrom(globalStudioSystem));
+  return negated(result, nonNegativeJlongFrom(globalStudioSystem));
 }
 
 JNIEXPORT jint JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1System_1FlushCommands(JNIEnv *, jclass) {
@@ -36,7 +36,7 @@ JNIEXPORT jlong JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1System_1GetBus(JNIEnv
   Studio::Bus *bus = nullptr;
   // A path that names no bus is an ordinary answer here: 0, and no exception.
   if (studioSystem()->getBus(text, &bus) != FMOD_OK) return 0;
-  return jlongFrom(bus);
+  return nonNegativeJlongFrom(bus);
 }
 
 JNIEXPORT jint JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1System_1SetParameterByName(
@@ -85,7 +85,7 @@ JNIEXPORT jlong JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1LoadBankFile(JNIEnv *
   if (!text.ok()) return 0;
   Studio::Bank *bank = nullptr;
   FMOD_RESULT result = studioSystem()->loadBankFile(text, FMOD_STUDIO_LOAD_BANK_NORMAL, &bank);
-  return negated(result, jlongFrom(bank));
+  return negated(result, nonNegativeJlongFrom(bank));
 }
 
 JNIEXPORT jint JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1LoadSampleData(JNIEnv *, jclass,

@@ -11,11 +11,12 @@ import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import support.Holder;
+import support.Addresses;
 import support.Trace;
 
 /** Each argument convention once, through probe natives bound exactly like the library's. */
 class ConventionsTest {
-  static final boolean WIDE = Trace.WIDE;
+  static final boolean WIDE = Addresses.WIDE;
   long cells;
 
   @BeforeEach
@@ -30,7 +31,7 @@ class ConventionsTest {
   }
 
   static String hex(long address) {
-    return Trace.address(address);
+    return Addresses.hex(address);
   }
 
   @Test

@@ -10,11 +10,12 @@ import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import support.LogLines;
+import support.Addresses;
 import support.Trace;
 
 /** Creating, initialising, updating, closing and releasing the systems, and debug set-up. */
 class LifecycleTest {
-  static final boolean WIDE = Trace.WIDE;
+  static final boolean WIDE = Addresses.WIDE;
   static final String[] CREATE_CALLS = {
     "FMOD_Studio_System_Create(ADDR, 131335)",
     "FMOD_Studio_System_GetCoreSystem(ADDR, ADDR)",

@@ -14,6 +14,7 @@ import java.util.List;
 import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
+import support.Addresses;
 import support.LogLines;
 import support.Trace;
 
@@ -55,7 +56,7 @@ class RawPlayTest {
     assertEquals("fmod: exinfo.defaultfrequency = 16000, exinfo.numchannels = 1\n", lines.get(0));
     assertEquals("fmod: System create raw play sound: OK\n", lines.get(1));
     assertTrue(lines.get(2).matches("fmod: Java_fmod_quillonJNI_FMOD_1System_1CreateRAWPlaySound:"
-            + "\\d+ sound=0x(0x)?0*" + Trace.address(sound).substring(2) + "\n"),
+            + "\\d+ sound=0x(0x)?0*" + Addresses.hex(sound).substring(2) + "\n"),
         lines.get(2));
   }
 
@@ -164,7 +165,7 @@ class RawPlayTest {
     assertEquals(28, quillonJNI.FMOD_System_RAWPlayData(sound, new short[8], 8));
     assertEquals(30, quillonJNI.FMOD_RAWPlaySound_Release(sound));  // no longer a sound
     assertEquals(30, quillonJNI.FMOD_RAWPlaySound_Release(0x1234));  // never registered
-    String handle = Trace.address(sound);
+    String handle = Addresses.hex(sound);
     Trace.assertLines("FMOD_Sound_Release(" + handle + ")", "FMOD_Sound_Release(" + handle + ")",
         "FMOD_Sound_Release(0x1234)");
   }

@@ -18,7 +18,7 @@ class CallbacksWithoutJavaVmTest {
   void callbacksAreDroppedAndAnsweredWithOk() {
     Sim.reset();
     long system = quillonJNI.FMOD_Studio_Create();
-    assertTrue(system != 0 && (system > 0 || !StudioFixture.WIDE));
+    assertTrue(system > 0);
     String bank = StudioFixture.bankFile(StudioFixture.BANK);
     assertTrue(quillonJNI.FMOD_Studio_LoadBankFile(bank) != 0);
     long door = quillonJNI.FMOD_Studio_CreateEventInstance(

@@ -11,11 +11,12 @@ import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.List;
+import support.Addresses;
 import support.Trace;
 
 /** A fresh simulation with the systems made and initialised, and banks written on the fly. */
 final class StudioFixture {
-  static final boolean WIDE = "64".equals(System.getProperty("sun.arch.data.model"));
+  static final boolean WIDE = Addresses.WIDE;
 
   /** Two buses, a global parameter, a door event with markers and a looping event with a cue. */
   static final String BANK = String.join("\n",
@@ -68,14 +69,14 @@ final class StudioFixture {
   /** Loads a bank with this text; clears the trace. */
   long load(String text) {
     long bank = quillonJNI.FMOD_Studio_LoadBankFile(bankFile(text));
-    assertTrue(bank > 0 || !WIDE, "bank loaded: " + bank);
+    assertTrue(bank > 0, "bank loaded: " + bank);
     Sim.clearTrace();
     return bank;
   }
 
   long event(String path) {
     long description = quillonJNI.FMOD_Studio_GetEvent(path);
-    assertTrue(description != 0 && (description > 0 || !WIDE), "event found: " + description);
+    assertTrue(description > 0, "event found: " + description);
     return description;
   }
 
@@ -90,6 +91,6 @@ final class StudioFixture {
 
   /** A handle as the trace writes it. */
   static String hex(long handle) {
-    return "0x" + Long.toHexString(WIDE ? handle : handle & 0xFFFF_FFFFL);
+    return Addresses.hex(handle);
   }
 }

@@ -17,14 +17,18 @@ public final class Addresses {
     return bits == 0 ? "NULL" : "0x" + Long.toHexString(bits);
   }
 
-  /** The handle or address that a trace pointer names. */
+  /**
+   * The handle that a trace pointer names, widened as the Core natives widen the handles they
+   * return (a 32-bit address sign-extended).
+   */
   public static long parse(String pointer) {
-    return Long.parseUnsignedLong(pointer.substring(2), 16);
+    long bits = Long.parseUnsignedLong(pointer.substring(2), 16);
+    return WIDE ? bits : (int) bits;
   }
 
-  /** The pointer FMOD wrote into a cell of native memory. */
+  /** The pointer FMOD wrote into a cell of native memory, widened as parse() widens it. */
   public static long readPointer(long cell) {
-    return WIDE ? Sim.getLong(cell) : Sim.getInt(cell) & 0xFFFF_FFFFL;
+    return WIDE ? Sim.getLong(cell) : Sim.getInt(cell);
   }
 
   /** Bytes of a pointer, for structures laid out in native memory. */

@@ -11,18 +11,7 @@ import java.util.regex.Pattern;
 
 /** Assertions on the simulated FMOD's trace of calls. */
 public final class Trace {
-  /** Whether the running VM (and so the library) has 64-bit addresses. */
-  public static final boolean WIDE = "64".equals(System.getProperty("sun.arch.data.model"));
-
   private Trace() {}
-
-  /**
-   * A handle or address as trace lines print it: the pointer the library passed, which on a
-   * 32-bit VM is the low 32 bits of the Java long.
-   */
-  public static String address(long value) {
-    return "0x" + Long.toHexString(WIDE ? value : value & 0xFFFF_FFFFL);
-  }
 
   /** The trace since the last reset or clear. */
   public static List<String> lines() {
