@@ -8,6 +8,7 @@ packages=(
   openjdk-17-jdk-headless junit5
   libgtest-dev libgmock-dev
   libwebrtc-audio-processing-dev
+  espeak-ng sox
 )
 
 missing=()

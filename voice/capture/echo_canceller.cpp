@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <random>
 
 #include "far_end.h"
 #include "globals.h"
@@ -17,6 +18,7 @@ constexpr int16_t kReportedDelayMs = 50;  // the sound-card buffer reported on e
 constexpr int kFrame = 320;               // 10 ms at 32000 Hz, split into two bands of 160
 constexpr int kBand = kFrame / 2;
 constexpr int kMaxStep = kFrame;  // near-end samples per call
+constexpr int kOneBandStep = 80;  // what one-band feeding passes per call
 
 // One process-wide canceller; all of it is touched only by the Java thread that runs the
 // capture natives.
@@ -142,6 +144,31 @@ int32_t processSplit(const float *nearEnd, const int16_t *farLeft, const int16_t
   return 0;
 }
 
+// Runs quiet noise, unrelated between far end and near end, through an instance in the sizes
+// it will be fed.
+int32_t prime(void *instance, const CancellerSetup &setup) {
+  std::mt19937 generator(1);
+  std::normal_distribution<float> noise(0.0f, 10.0f);  // about -70 dBFS
+  const size_t samples = setup.splitBands ? kBand : kOneBandStep;
+  const size_t bands = setup.splitBands ? 2 : 1;
+  float far[kBand], nearLow[kBand], nearHigh[kBand], outLow[kBand], outHigh[kBand];
+  const float *near[] = {nearLow, nearHigh};
+  float *out[] = {outLow, outHigh};
+  for (int call = 0; call < setup.primingCalls; ++call) {
+    for (size_t i = 0; i < samples; ++i) {
+      far[i] = noise(generator);
+      nearLow[i] = noise(generator);
+      nearHigh[i] = noise(generator);
+    }
+    int32_t result = WebRtcAec_BufferFarend(instance, far, samples);
+    if (result == 0) {
+      result = WebRtcAec_Process(instance, near, bands, out, samples, kReportedDelayMs, 0);
+    }
+    if (result != 0) return result;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int AEC_init(int sampleRate) { return AEC_init(sampleRate, CancellerSetup{}); }
@@ -175,6 +202,11 @@ int AEC_init(int sampleRate, const CancellerSetup &setup) {
     }
     if (int delay = WebRtcAec_system_delay(core); delay != 0) {
       bridgeLog("%s:%d ERROR: WebRtcAec_system_delay return %d\n", "AEC_init", __LINE__, delay);
+      bridge::echoCancellerEnabled = false;
+      return -1;
+    }
+    if (int32_t result = prime(instance, setup); result != 0) {
+      bridgeLog("%s:%d ERROR: WebRtcAec_Process return %d\n", "AEC_init", __LINE__, result);
       bridge::echoCancellerEnabled = false;
       return -1;
     }

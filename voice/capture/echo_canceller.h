@@ -4,24 +4,34 @@
 // that the mixer thread leaves in the far-end ring.
 #pragma once
 
+#include "webrtc.h"
+
 namespace capture {
 
 // How the canceller instances are set up and fed. The default is the set-up measured best
-// (docs/voice-quality.md); the others exist so the benchmarks can measure them side by side.
+// (docs/voice-quality.md); the others stay selectable so the benchmarks can measure them side
+// by side.
 struct CancellerSetup {
   // Split the 32000 Hz signal into two 16000 Hz bands with WebRTC's QMF filters and feed the
-  // canceller 10 ms at a time, as it counts time; otherwise each call's samples go in as one
-  // band (80 samples per call, which the canceller's start-up phase never counts as 10 ms).
+  // canceller 10 ms at a time, which is how it counts time; otherwise each call's 80 samples
+  // go in as one band, which its start-up phase never counts as a 10 ms block.
   bool splitBands = true;
-  // Let the canceller estimate the echo delay from the signals (enabled before its Init, which
-  // is where it shapes the start-up phase) instead of trusting the reported 50 ms alone.
+  // Let the canceller find the echo delay in the signals (enabled before its Init, which is
+  // where it shapes the start-up phase): the mixer's output latency puts the echo well beyond
+  // the 50 ms reported as the sound-card buffer.
   bool delayAgnostic = true;
   // The canceller's longer adaptive filter.
   bool extendedFilter = false;
-  // Suppression of what the linear filter leaves (0 conservative, 1 moderate, 2 aggressive),
-  // for the first and the second instance.
-  int firstSuppression = 2;
-  int secondSuppression = 2;
+  // Suppression of what the linear filter leaves, for the first and the second instance:
+  // kAecNlpConservative, kAecNlpModerate or kAecNlpAggressive. Stronger suppression costs
+  // near-end speech during double talk and buys no echo reduction the filter does not already
+  // give.
+  int firstSuppression = kAecNlpConservative;
+  int secondSuppression = kAecNlpConservative;
+  // Calls of quiet, unrelated noise run through each instance at set-up. The canceller acts on
+  // its delay estimates only after 1500 calls (15 s of 10 ms frames); priming lets it act on
+  // them within the first seconds of real audio.
+  int primingCalls = 1500;
 };
 
 // Sets up both instances for 32000 Hz audio: 0 on success, -1 after a logged failure, which
