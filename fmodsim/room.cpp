@@ -17,6 +17,12 @@ struct Talker {
   long long startMs = 0;
 } talker;
 
+// Read at its own rate or higher, a source passes whole (at the same rate, sample for sample);
+// read at a lower rate it is low-passed below the new Nyquist frequency first.
+double cutoffFor(int sourceRate, int rate) {
+  return rate >= sourceRate ? 1.0 : 0.97 * rate / sourceRate;
+}
+
 double fromDb(double db) { return std::pow(10.0, db / 20.0); }
 
 // Kaiser window, beta 8: sidelobes near -80 dB.
@@ -132,8 +138,7 @@ void Microphone::hear(const System *speakers, uint64_t first, size_t count, floa
   if (room.echo && speakers != nullptr && speakers->softwareRate > 0) {
     const int mixRate = speakers->softwareRate;
     if (speakerReaderRate_ != mixRate) {
-      speakerReader_ =
-          std::make_unique<SincInterpolator>(0.98 * std::min(1.0, double(rate_) / mixRate));
+      speakerReader_ = std::make_unique<SincInterpolator>(cutoffFor(mixRate, rate_));
       speakerReaderRate_ = mixRate;
     }
     // The speakers' frames this stretch of the microphone needs, as centre sums.
@@ -192,8 +197,7 @@ void Microphone::hear(const System *speakers, uint64_t first, size_t count, floa
 
   if (talker.wav) {
     if (talkerReaderRate_ != talker.wav->rate) {
-      talkerReader_ = std::make_unique<SincInterpolator>(
-          0.98 * std::min(1.0, double(rate_) / talker.wav->rate));
+      talkerReader_ = std::make_unique<SincInterpolator>(cutoffFor(talker.wav->rate, rate_));
       talkerReaderRate_ = talker.wav->rate;
     }
     for (size_t i = 0; i < count; ++i) out[i] += talkerSample(first + i);

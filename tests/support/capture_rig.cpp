@@ -21,7 +21,7 @@ void check(FMOD_RESULT result, const char *what) {
 CaptureRig::CaptureRig(const Options &options) {
   sim::reset();
   sim::tracing.store(false);
-  bridge::echoCancellerEnabled = true;
+  bridge::echoCancellerEnabled = options.echoCancellation;
   check(FMOD_Studio_System_Create(&studio, FMOD_VERSION), "Studio system creation");
   check(FMOD_Studio_System_GetCoreSystem(studio, &system), "core system");
   check(FMOD_System_SetSoftwareFormat(system, 32000, FMOD_SPEAKERMODE_5POINT1, 0), "mixer format");
@@ -45,6 +45,7 @@ CaptureRig::CaptureRig(const Options &options) {
 CaptureRig::~CaptureRig() {
   capture::releaseChain();
   sim::reset();
+  bridge::echoCancellerEnabled = true;
 }
 
 void CaptureRig::play(const std::string &wavFile, bool loop) {

@@ -1,6 +1,7 @@
 // A simulated sound card with the capture path on it, driven from C++ without a Java VM: an
 // initialised system (32000 Hz 5.1 mixer with the far-end capture at the head of its master
-// group), a record driver and a record sound whose chain is built and recording.
+// group), a record driver and a record sound whose chain is built and recording. Echo
+// cancellation is enabled again when the rig goes.
 #pragma once
 
 #include <string>
@@ -13,8 +14,23 @@ namespace rig {
 struct Options {
   int deviceRate = 48000;
   int outputRate = 48000;
-  bool start = true;  // start recording into the record sound
+  bool start = true;             // start recording into the record sound
+  bool echoCancellation = true;  // the chain through the canceller, or the direct one
 };
+
+inline Options withRates(int deviceRate, int outputRate = 48000, bool start = true) {
+  Options options;
+  options.deviceRate = deviceRate;
+  options.outputRate = outputRate;
+  options.start = start;
+  return options;
+}
+
+inline Options withoutCanceller(int outputRate = 48000) {
+  Options options = withRates(48000, outputRate);
+  options.echoCancellation = false;
+  return options;
+}
 
 class CaptureRig {
  public:

@@ -16,12 +16,6 @@ constexpr char kNative[] = "Java_fmod_quillonJNI_FMOD_1Sound_1GetData";
 constexpr int kCancellerStep = 80;
 constexpr int kGainBlock = 160;
 
-int16_t saturate(double value) {
-  if (std::isnan(value)) return 0;
-  // Truncated toward zero, then held to the 16-bit range instead of wrapping.
-  return static_cast<int16_t>(std::clamp(std::trunc(value), -32768.0, 32767.0));
-}
-
 // Copies the next chunk out of the record sound and moves the read position on. 0, or the
 // failing FMOD call's result after a logged line.
 int readChunk(CaptureState &s, FMOD_SOUND *sound) {
@@ -82,7 +76,7 @@ int processWithCanceller(CaptureState &s, size_t &outputCount, int &voiceActivit
   for (size_t at = 0; at < count; at += kGainBlock) {
     // The level carried from the block before scales this one; 25 is unity.
     for (size_t j = at; j < at + kGainBlock; ++j) {
-      s.resampled[j] = saturate(static_cast<double>(s.micLevel) * s.cancelled[j] / 25.0);
+      s.resampled[j] = virtualMicSample(s.micLevel, s.cancelled[j]);
     }
     int16_t *block = &s.resampled[at];
     if (int result = WebRtcAgc_AddMic(s.agcInstance, &block, 1, kGainBlock); result != 0) {
@@ -114,6 +108,13 @@ void updateLevelMeter(CaptureState &s, size_t count) {
 }
 
 }  // namespace
+
+int16_t virtualMicSample(int micLevel, float sample) {
+  const double value = static_cast<double>(micLevel) * sample / 25.0;
+  if (std::isnan(value)) return 0;
+  // Held to the 16-bit range: a wrapped sample would be loud, corrupted audio.
+  return static_cast<int16_t>(std::clamp(std::trunc(value), -32768.0, 32767.0));
+}
 
 int captureStep(FMOD_SOUND *sound, CapturedChunk &chunk) {
   CaptureState &s = captureState();

@@ -28,4 +28,8 @@ struct CapturedChunk {
 // Samples and holder values of a step, before they cross to Java.
 int captureStep(FMOD_SOUND *sound, CapturedChunk &chunk);
 
+// A cancelled sample through the virtual microphone gain: times micLevel / 25 (25 is unity),
+// truncated toward zero and held to the 16-bit range.
+int16_t virtualMicSample(int micLevel, float sample);
+
 }  // namespace capture

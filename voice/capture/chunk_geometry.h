@@ -12,9 +12,9 @@ struct ChunkGeometry {
   int chunkCapacity = 0;  // capacity of each per-step work buffer, in samples
   int inputCount = 0;     // samples copied out of the record sound per step
   int targetCount = 0;    // samples per step after the first resampler
-  int outputCount = 0;    // samples per step delivered to Java
-  // Set when the rates have no geometry: the record driver's rate (no resampler mode, or no
-  // whole chunks) or the output rate (no mode from the rate before it).
+  int outputCount = 0;    // samples per step delivered to Java; 0 when the rates have none
+  // When the rates have no geometry: the rate at fault, the record driver's (no resampler mode,
+  // or no whole chunks) or the output rate (no mode from the rate before it).
   int unsupportedRate = 0;
   bool outputRateUnsupported = false;
 };

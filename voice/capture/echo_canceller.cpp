@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <random>
 
 #include "far_end.h"
 #include "globals.h"
@@ -37,7 +36,19 @@ struct Canceller {
   float outFrame[kFrame] = {};
   int32_t nearSplit[2][6] = {}, farLeftSplit[2][6] = {}, farRightSplit[2][6] = {},
           outMerge[2][6] = {};
+  uint32_t ditherState = 1;
 } canceller;
+
+// Uniform noise of RMS `rms` from a linear congruential sequence.
+float uniformNoise(uint32_t &state, float rms) {
+  state = state * 1664525u + 1013904223u;
+  return (static_cast<float>(state >> 8) / 16777216.0f - 0.5f) * 3.4641f * rms;
+}
+
+// The canceller's estimators fail on a near end with no noise floor at all: an echo that it
+// removes perfectly (a digital loopback) drives its output to infinity. Dither at about
+// -80 dBFS, far below any microphone's own noise, keeps them clear of that.
+constexpr float kDitherRms = 3.0f;
 
 int16_t toSample(float value) {
   if (std::isnan(value)) return 0;
@@ -47,6 +58,7 @@ int16_t toSample(float value) {
 void resetFraming() {
   Canceller &c = canceller;
   c.filled = 0;
+  c.ditherState = 1;
   std::fill(std::begin(c.outFrame), std::end(c.outFrame), 0.0f);
   for (auto *state : {c.nearSplit, c.farLeftSplit, c.farRightSplit, c.outMerge}) {
     std::fill(&state[0][0], &state[0][0] + 12, 0);
@@ -147,8 +159,8 @@ int32_t processSplit(const float *nearEnd, const int16_t *farLeft, const int16_t
 // Runs quiet noise, unrelated between far end and near end, through an instance in the sizes
 // it will be fed.
 int32_t prime(void *instance, const CancellerSetup &setup) {
-  std::mt19937 generator(1);
-  std::normal_distribution<float> noise(0.0f, 10.0f);  // about -70 dBFS
+  uint32_t state = 1;
+  auto noise = [&state] { return uniformNoise(state, 10.0f); };  // about -70 dBFS
   const size_t samples = setup.splitBands ? kBand : kOneBandStep;
   const size_t bands = setup.splitBands ? 2 : 1;
   float far[kBand], nearLow[kBand], nearHigh[kBand], outLow[kBand], outHigh[kBand];
@@ -156,9 +168,9 @@ int32_t prime(void *instance, const CancellerSetup &setup) {
   float *out[] = {outLow, outHigh};
   for (int call = 0; call < setup.primingCalls; ++call) {
     for (size_t i = 0; i < samples; ++i) {
-      far[i] = noise(generator);
-      nearLow[i] = noise(generator);
-      nearHigh[i] = noise(generator);
+      far[i] = noise();
+      nearLow[i] = noise();
+      nearHigh[i] = noise();
     }
     int32_t result = WebRtcAec_BufferFarend(instance, far, samples);
     if (result == 0) {
@@ -220,9 +232,12 @@ int AEC_process(const float *nearEnd, float *out, int n) {
   if (!canceller.ready || n <= 0 || n > kMaxStep) return -1;
   int16_t farLeft[kMaxStep], farRight[kMaxStep];
   farEndRing().read(farLeft, farRight, n);
+  float near[kMaxStep];
+  for (int i = 0; i < n; ++i)
+    near[i] = nearEnd[i] + uniformNoise(canceller.ditherState, kDitherRms);
   const int32_t result = canceller.setup.splitBands
-                             ? processSplit(nearEnd, farLeft, farRight, out, n)
-                             : processOneBand(nearEnd, farLeft, farRight, out, n);
+                             ? processSplit(near, farLeft, farRight, out, n)
+                             : processOneBand(near, farLeft, farRight, out, n);
   return static_cast<int>(result);
 }
 

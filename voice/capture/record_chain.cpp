@@ -96,6 +96,9 @@ FMOD_SOUND *createRecordSound(int id, FMOD_MODE mode, int format, int outputRate
   if (system == nullptr) {
     return fail(failure, bridge::kRuntimeException, "invalid globalSystem variable");
   }
+  // The earlier chain goes first: whatever happens below, no step runs on it again, and a
+  // creation that fails part-way leaves no half-built chain behind (steps answer -2).
+  releaseChain();
 
   int nativeRate = 0, nativeChannels = 0;
   if (FMOD_System_GetRecordDriverInfo(system, id, nullptr, 0, nullptr, &nativeRate, nullptr,
@@ -110,7 +113,7 @@ FMOD_SOUND *createRecordSound(int id, FMOD_MODE mode, int format, int outputRate
   }
   const ChunkGeometry geometry =
       chunkGeometry(nativeRate, outputRate, bridge::echoCancellerEnabled);
-  if (geometry.unsupportedRate != 0) {
+  if (geometry.outputCount == 0) {
     return fail(failure, bridge::kRuntimeException, unsupportedRateMessage(geometry));
   }
 
@@ -133,8 +136,6 @@ FMOD_SOUND *createRecordSound(int id, FMOD_MODE mode, int format, int outputRate
     return fail(failure, bridge::kRuntimeException, "FMOD_Sound_GetLength return ERROR");
   }
 
-  // From here on the capture state belongs to the new sound; the earlier chain goes first.
-  releaseChain();
   s.recordLength = length;
   s.recordReadPos = 0;
   s.recordPos = 0;

@@ -15,10 +15,10 @@ struct CreationFailure {
   std::string message;
 };
 
-// Creates the one-second looping record sound for record driver `id` in `mode` and sample
-// `format` (1 to 4: PCM8 to PCM32), frees the chain of an earlier record sound, and builds the
+// Frees the chain of an earlier record sound, creates the one-second looping record sound for
+// record driver `id` in `mode` and sample `format` (1 to 4: PCM8 to PCM32), and builds the
 // chain that delivers `outputRate` to Java. Returns the sound, or null with `failure` filled.
-// Rates without a chunk geometry are refused before anything is created.
+// Rates without a chunk geometry are refused before FMOD creates anything.
 FMOD_SOUND *createRecordSound(int id, FMOD_MODE mode, int format, int outputRate,
                               CreationFailure &failure);
 
