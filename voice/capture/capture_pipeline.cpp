@@ -20,6 +20,8 @@ Java_fmod_quillonJNI_FMOD_1Sound_1GetData(JNIEnv *env, jclass, jlong sound, jbyt
 
   capture::CapturedChunk chunk;
   const int result = capture::captureStep(pointerFrom<FMOD_SOUND>(sound), chunk);
+  // A log line's callback that threw leaves its exception for Java: no more JNI calls.
+  if (env->ExceptionCheck()) return result;
   if (result == capture::kStepUnderrun) {
     setHolder(env, length, 0);
     return result;
@@ -27,9 +29,11 @@ Java_fmod_quillonJNI_FMOD_1Sound_1GetData(JNIEnv *env, jclass, jlong sound, jbyt
   if (result != capture::kStepDone) return result;
 
   const auto bytes = static_cast<jsize>(chunk.count * 2);
-  setHolder(env, length, bytes) && setHolder(env, voiceActivity, chunk.voiceActivity) &&
-      setHolder(env, level, chunk.level);
-  if (env->ExceptionCheck()) return result;
+  // Each setter stops at the first holder without a long field "value" (NoSuchFieldError).
+  if (!(setHolder(env, length, bytes) && setHolder(env, voiceActivity, chunk.voiceActivity) &&
+        setHolder(env, level, chunk.level))) {
+    return result;
+  }
   // A short array leaves ArrayIndexOutOfBoundsException pending for Java.
   env->SetByteArrayRegion(data, 0, bytes, reinterpret_cast<const jbyte *>(chunk.samples));
   return result;
