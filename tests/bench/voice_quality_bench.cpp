@@ -92,7 +92,8 @@ std::vector<float> speech(const std::string &name, const std::string &voice,
   const fs::path raw = kMaterial / (name + "-espeak.wav"),
                  resampled = kMaterial / (name + "-48k.wav");
   run("espeak-ng " + voice + " -w '" + raw.string() + "' \"" + text + "\"");
-  run("sox '" + raw.string() + "' -r 48000 -c 1 -b 16 '" + resampled.string() + "' rate -v");
+  // Repeatable: sox's dither is seeded, so runs measure the same material.
+  run("sox -R '" + raw.string() + "' -r 48000 -c 1 -b 16 '" + resampled.string() + "' rate -v");
   sim::Wav wav;
   sim::readWav(resampled.string(), wav);
   return floats(wav);
@@ -278,6 +279,26 @@ struct CancellerFigures {
   double steady, firstSecond, secondSecond, nearGain, doubleTalkLoss;
 };
 
+// The near-end talker alone from 10 s on, at an active level of `levelDbfs`.
+Scenario nearAlone(const Material &m, const capture::CancellerSetup &setup, double levelDbfs) {
+  Scenario alone;
+  alone.near = m.near.string();
+  alone.nearGainDb = levelDbfs;
+  alone.nearStartMs = 10000;
+  alone.roomResponse = m.roomResponse.string();
+  alone.setup = setup;
+  return alone;
+}
+
+// The same talker over the far end's echo: the median loss of the near end from the
+// canceller's input (as recorded alone) to its output.
+double doubleTalkLoss(const Material &m, const capture::CancellerSetup &setup, double levelDbfs,
+                      const Recorded &alone) {
+  Scenario both = nearAlone(m, setup, levelDbfs);
+  both.far = m.far.string();
+  return medianNearLoss(alone.cancellerIn, record(both).cancellerOut, 10.0);
+}
+
 // Single talk, near end alone, and double talk from 10 s on, through one canceller set-up.
 CancellerFigures measureCanceller(const Material &m, const capture::CancellerSetup &setup,
                                   Recorded *singleTalk = nullptr) {
@@ -293,13 +314,7 @@ CancellerFigures measureCanceller(const Material &m, const capture::CancellerSet
   f.secondSecond = erle(s.cancellerIn, s.cancellerOut, kCancellerRate, kCancellerLag, 1, 2);
   if (singleTalk != nullptr) *singleTalk = std::move(s);
 
-  Scenario alone;
-  alone.near = m.near.string();
-  alone.nearGainDb = -24.0;
-  alone.nearStartMs = 10000;
-  alone.roomResponse = m.roomResponse.string();
-  alone.setup = setup;
-  const Recorded a = record(alone);
+  const Recorded a = record(nearAlone(m, setup, -24.0));
   double in = 0, out = 0;
   const size_t start = 10 * kCancellerRate;
   for (size_t i = start; i + kCancellerLag < a.cancellerOut.size(); ++i) {
@@ -308,11 +323,13 @@ CancellerFigures measureCanceller(const Material &m, const capture::CancellerSet
   }
   f.nearGain = db(out / in);
 
-  Scenario both = alone;
-  both.far = m.far.string();
-  const Recorded d = record(both);
-  f.doubleTalkLoss = medianNearLoss(a.cancellerIn, d.cancellerOut, 10.0);
+  f.doubleTalkLoss = doubleTalkLoss(m, setup, -24.0, a);
   return f;
+}
+
+double measureDoubleTalk(const Material &m, const capture::CancellerSetup &setup,
+                         double nearLevelDbfs) {
+  return doubleTalkLoss(m, setup, nearLevelDbfs, record(nearAlone(m, setup, nearLevelDbfs)));
 }
 
 void agcSettling(const Material &m, double levelDbfs, const std::string &name) {
@@ -380,6 +397,8 @@ int main() {
   figure("erle_canceller_steady_db", kept.steady, "dB");
   figure("erle_canceller_first_second_db", kept.firstSecond, "dB");
   figure("erle_canceller_1_to_2s_db", kept.secondSecond, "dB");
+  figure("erle_canceller_2_to_5s_db",
+         erle(single.cancellerIn, single.cancellerOut, kCancellerRate, kCancellerLag, 2, 5), "dB");
   const double chainSteady = erle(single.microphone, single.output, kDeviceRate, kChainLag, 5, 20);
   figure("erle_steady_db", chainSteady, "dB");
   figure("erle_first_second_db",
@@ -390,6 +409,8 @@ int main() {
   figure("agc_single_talk_mic_gain_db", 20.0 * std::log10(singleTalkMicLevel / 25.0), "dB");
   figure("near_end_only_gain_db", kept.nearGain, "dB");
   figure("double_talk_near_loss_db", kept.doubleTalkLoss, "dB");
+  figure("double_talk_near_loss_db_near_minus18",
+         measureDoubleTalk(m, capture::CancellerSetup{}, -18.0), "dB");
 
   agcSettling(m, -30.0, "agc_settled_rms_dbfs_from_minus30");
   agcSettling(m, -10.0, "agc_settled_rms_dbfs_from_minus10");

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "capture_rig.h"
 #include "core_objects.h"
 #include "fmod_studio.h"
 #include "log.h"
@@ -110,16 +111,11 @@ TEST(FarEnd, AReaderThatCatchesTheWriterTakesThePreviousPassAndNeverWaits) {
 class FarEndDsp : public ::testing::Test {
  protected:
   void SetUp() override {
-    sim::reset();
-    ASSERT_EQ(FMOD_Studio_System_Create(&studio, FMOD_VERSION), FMOD_OK);
-    ASSERT_EQ(FMOD_Studio_System_GetCoreSystem(studio, &system), FMOD_OK);
-    ASSERT_EQ(FMOD_System_SetSoftwareFormat(system, 32000, FMOD_SPEAKERMODE_5POINT1, 0), FMOD_OK);
-    ASSERT_EQ(FMOD_Studio_System_Initialize(studio, 32, 0, 0, nullptr), FMOD_OK);
+    system = rig::initialisedSystem();
     sim::clearTrace();
   }
   void TearDown() override { sim::reset(); }
 
-  FMOD_STUDIO_SYSTEM *studio = nullptr;
   FMOD_SYSTEM *system = nullptr;
 };
 

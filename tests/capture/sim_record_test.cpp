@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "capture_rig.h"
 #include "core_objects.h"
 #include "fmod_studio.h"
 #include "mixer.h"
@@ -19,13 +20,7 @@ namespace {
 
 class SimRecord : public ::testing::Test {
  protected:
-  void SetUp() override {
-    sim::reset();
-    ASSERT_EQ(FMOD_Studio_System_Create(&studio, FMOD_VERSION), FMOD_OK);
-    ASSERT_EQ(FMOD_Studio_System_GetCoreSystem(studio, &system), FMOD_OK);
-    ASSERT_EQ(FMOD_System_SetSoftwareFormat(system, 32000, FMOD_SPEAKERMODE_5POINT1, 0), FMOD_OK);
-    ASSERT_EQ(FMOD_Studio_System_Initialize(studio, 32, 0, 0, nullptr), FMOD_OK);
-  }
+  void SetUp() override { system = rig::initialisedSystem(); }
   void TearDown() override { sim::reset(); }
 
   FMOD_SOUND *recordSound(int rate, FMOD_MODE loop = FMOD_LOOP_NORMAL) {
@@ -70,7 +65,6 @@ class SimRecord : public ::testing::Test {
     return path;
   }
 
-  FMOD_STUDIO_SYSTEM *studio = nullptr;
   FMOD_SYSTEM *system = nullptr;
 };
 

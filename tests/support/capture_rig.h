@@ -32,6 +32,10 @@ inline Options withoutCanceller(int outputRate = 48000) {
   return options;
 }
 
+// A fresh simulation with an initialised system as FMOD_System_Init leaves it (32000 Hz 5.1
+// mixer) but without the far-end capture; throws when the simulated FMOD refuses.
+FMOD_SYSTEM *initialisedSystem(FMOD_STUDIO_SYSTEM **studio = nullptr);
+
 class CaptureRig {
  public:
   explicit CaptureRig(const Options &options = {});

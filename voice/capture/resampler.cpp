@@ -55,14 +55,18 @@ class WebRtcMode final : public FixedRatioResampler {
   webrtc::Resampler resampler_;
 };
 
-// 24000 to 32000 Hz, per 120 samples: up by 2 with the half-band interpolator, then the
-// 48 to 32 kHz fractional kernel, whose history of 8 samples is kept in front of each block.
-class ThreeToFour final : public FixedRatioResampler {
- public:
-  ThreeToFour() : FixedRatioResampler(3, 4, kIn) {}
+// The two added modes share their front: each block goes up by 2 through the half-band
+// interpolator into a buffer behind 8 samples of the block before, the history that the
+// stateless fractional kernel after it needs.
+template <int kIn, int kOut>
+class UpByTwoMode : public FixedRatioResampler {
+ protected:
+  static constexpr int kUp = 2 * kIn, kHistory = 8;
+  UpByTwoMode(int inPart, int outPart) : FixedRatioResampler(inPart, outPart, kIn) {}
 
  private:
-  static constexpr int kIn = 120, kUp = 2 * kIn, kOut = 160, kHistory = 8;
+  // The rest of the chain, from the kHistory + kUp samples of `work` to kOut samples.
+  virtual void finish(int32_t *work, int16_t *out) = 0;
 
   int convert(const int16_t *in, size_t lengthIn, int16_t *out, size_t) override {
     for (size_t at = 0; at < lengthIn; at += kIn, out += kOut) {
@@ -70,9 +74,7 @@ class ThreeToFour final : public FixedRatioResampler {
       std::copy(std::begin(history_), std::end(history_), work);
       WebRtcSpl_UpBy2ShortToInt(in + at, kIn, work + kHistory, upState_);
       std::copy(work + kUp, work + kUp + kHistory, history_);
-      int32_t fractional[kOut];
-      WebRtcSpl_Resample48khzTo32khz(work, fractional, kOut / 2);
-      for (int i = 0; i < kOut; ++i) out[i] = saturate(fractional[i] >> 15);
+      finish(work, out);
     }
     return 0;
   }
@@ -81,31 +83,34 @@ class ThreeToFour final : public FixedRatioResampler {
   int32_t history_[kHistory] = {};
 };
 
-// 32000 to 24000 Hz, per 160 samples: up by 2 (64 kHz), the 32 to 24 kHz fractional kernel
-// (to 48 kHz), then the half-band decimator down by 2.
-class FourToThree final : public FixedRatioResampler {
+// 24000 to 32000 Hz, per 120 samples: up by 2 (48 kHz), then the 48 to 32 kHz fractional
+// kernel.
+class ThreeToFour final : public UpByTwoMode<120, 160> {
  public:
-  FourToThree() : FixedRatioResampler(4, 3, kIn) {}
+  ThreeToFour() : UpByTwoMode(3, 4) {}
 
  private:
-  static constexpr int kIn = 160, kUp = 2 * kIn, kMid = 240, kOut = 120, kHistory = 8;
+  void finish(int32_t *work, int16_t *out) override {
+    int32_t fractional[160];
+    WebRtcSpl_Resample48khzTo32khz(work, fractional, 80);
+    for (int i = 0; i < 160; ++i) out[i] = saturate(fractional[i] >> 15);
+  }
+};
 
-  int convert(const int16_t *in, size_t lengthIn, int16_t *out, size_t) override {
-    for (size_t at = 0; at < lengthIn; at += kIn, out += kOut) {
-      int32_t work[kHistory + kUp];
-      std::copy(std::begin(history_), std::end(history_), work);
-      WebRtcSpl_UpBy2ShortToInt(in + at, kIn, work + kHistory, upState_);
-      std::copy(work + kUp, work + kUp + kHistory, history_);
-      int32_t fractional[kMid];
-      WebRtcSpl_Resample32khzTo24khz(work, fractional, kMid / 3);
-      WebRtcSpl_DownBy2IntToShort(fractional, kMid, out, downState_);
-    }
-    return 0;
+// 32000 to 24000 Hz, per 160 samples: up by 2 (64 kHz), the 32 to 24 kHz fractional kernel
+// (to 48 kHz), then the half-band decimator down by 2.
+class FourToThree final : public UpByTwoMode<160, 120> {
+ public:
+  FourToThree() : UpByTwoMode(4, 3) {}
+
+ private:
+  void finish(int32_t *work, int16_t *out) override {
+    int32_t fractional[240];
+    WebRtcSpl_Resample32khzTo24khz(work, fractional, 80);
+    WebRtcSpl_DownBy2IntToShort(fractional, 240, out, downState_);
   }
 
-  int32_t upState_[8] = {};
   int32_t downState_[8] = {};
-  int32_t history_[kHistory] = {};
 };
 
 }  // namespace

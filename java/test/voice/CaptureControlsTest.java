@@ -7,32 +7,22 @@ import static org.junit.jupiter.api.Assertions.assertTrue;
 import fmod.quillonJNI;
 import fmodsim.Sim;
 import java.util.List;
-import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import support.Capture;
+import support.CaptureCase;
 import support.Holder;
-import support.LogLines;
 import support.Trace;
 
 /** Start, stop, recording state and position, tuning, and release. */
-class CaptureControlsTest {
-  LogLines log;
+class CaptureControlsTest extends CaptureCase {
   long system;
 
   @BeforeEach
-  void setUp() {
-    Capture.system();
-    log = new LogLines();
-    Sim.recordSpeakers(null);
+  void findTheSystem() {
     quillonJNI.FMOD_System_GetRecordNumDrivers();
     system = Long.decode(Trace.lines().get(0).replaceAll(".*\\((0x[0-9a-f]+),.*", "$1"));
     Sim.clearTrace();
-  }
-
-  @AfterEach
-  void tearDown() {
-    log.close();
   }
 
   @Test

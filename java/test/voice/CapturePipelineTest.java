@@ -9,29 +9,15 @@ import static org.junit.jupiter.api.Assertions.assertTrue;
 import fmod.quillonJNI;
 import fmodsim.Sim;
 import java.util.List;
-import org.junit.jupiter.api.AfterEach;
-import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import support.Capture;
+import support.CaptureCase;
 import support.Capture.Step;
 import support.Holder;
-import support.LogLines;
 import support.Trace;
 
 /** FMOD_Sound_GetData: one chunk of the record sound per call, through the processing chain. */
-class CapturePipelineTest {
-  LogLines log;
-
-  @BeforeEach
-  void setUp() {
-    Capture.system();
-    log = new LogLines();
-  }
-
-  @AfterEach
-  void tearDown() {
-    log.close();
-  }
+class CapturePipelineTest extends CaptureCase {
 
   /** Each device rate: what a step locks, how far it moves, what it hands Java. */
   @Test

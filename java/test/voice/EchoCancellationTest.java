@@ -7,28 +7,19 @@ import fmod.quillonJNI;
 import fmodsim.Sim;
 import java.util.Random;
 import org.junit.jupiter.api.AfterEach;
-import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import support.Capture;
+import support.CaptureCase;
 import support.Capture.Step;
-import support.LogLines;
 
 /**
  * The whole path on the simulated sound card: what the program plays comes back through the
  * room into the microphone, and the canceller takes it out of what Java receives.
  */
-class EchoCancellationTest {
-  LogLines log;
-
-  @BeforeEach
-  void setUp() {
-    Capture.system();
-    log = new LogLines();
-  }
+class EchoCancellationTest extends CaptureCase {
 
   @AfterEach
-  void tearDown() {
-    log.close();
+  void stopRealTime() {
     Sim.setRealtime(false, 1.0);
   }
 

@@ -6,29 +6,13 @@ import static org.junit.jupiter.api.Assertions.assertThrows;
 import fmod.quillonJNI;
 import fmodsim.Sim;
 import java.util.List;
-import org.junit.jupiter.api.AfterEach;
-import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
-import support.Capture;
-import support.LogLines;
+import support.CaptureCase;
 import support.RecordDriverInfo;
 import support.Trace;
 
 /** Listing and describing record drivers. */
-class RecordDriversTest {
-  LogLines log;
-
-  @BeforeEach
-  void setUp() {
-    Capture.system();
-    log = new LogLines();
-  }
-
-  @AfterEach
-  void tearDown() {
-    log.close();
-  }
-
+class RecordDriversTest extends CaptureCase {
   @Test
   void theNumberOfDriversIsFmodsCount() {
     assertEquals(1, quillonJNI.FMOD_System_GetRecordNumDrivers());

@@ -8,29 +8,14 @@ import static org.junit.jupiter.api.Assertions.assertTrue;
 import fmod.quillonJNI;
 import fmodsim.Sim;
 import java.util.List;
-import org.junit.jupiter.api.AfterEach;
-import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import support.Capture;
+import support.CaptureCase;
 import support.Holder;
-import support.LogLines;
 import support.Trace;
 
 /** Creating the record sound and the processing chain behind it. */
-class RecordSoundTest {
-  LogLines log;
-
-  @BeforeEach
-  void setUp() {
-    Capture.system();
-    log = new LogLines();
-  }
-
-  @AfterEach
-  void tearDown() {
-    log.close();
-  }
-
+class RecordSoundTest extends CaptureCase {
   @Test
   void creationQueriesTheDriverAndMakesAOneSecondSoundAtItsRate() {
     int driver = Sim.addRecordDriver("Wideband", 16000, 1);
