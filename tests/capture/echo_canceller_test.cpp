@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "chunk_geometry.h"
 #include "far_end.h"
 #include "globals.h"
 
@@ -38,6 +39,18 @@ TEST_F(EchoCanceller, ProcessBeforeSetUpAndAfterReleaseReturnsMinusOneAndLeavesT
   const int readIndex = capture::farEndRing().readIndex();
   EXPECT_EQ(AEC_process(near, out, 80), -1);
   EXPECT_EQ(capture::farEndRing().readIndex(), readIndex);
+}
+
+// A rate the canceller refuses: the failure is logged, leaves no ready canceller, and turns
+// echo cancellation off for the rest of the process, so the next chain goes without it.
+TEST_F(EchoCanceller, AFailedSetUpDisablesEchoCancellation) {
+  EXPECT_EQ(AEC_init(44100), -1);
+  EXPECT_FALSE(capture::aecReady());
+  EXPECT_FALSE(bridge::echoCancellerEnabled);
+  const auto g = capture::chunkGeometry(48000, 16000, bridge::echoCancellerEnabled);
+  EXPECT_EQ(g.chunkCapacity, 320);  // scaled by the output rate, not by 32000 Hz
+  float near[80] = {}, out[80];
+  EXPECT_EQ(AEC_process(near, out, 80), -1);
 }
 
 TEST_F(EchoCanceller, EachCallTakesItsOwnCountOfFarEndSamples) {

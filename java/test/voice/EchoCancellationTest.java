@@ -32,7 +32,7 @@ class EchoCancellationTest extends CaptureCase {
   }
 
   @Test
-  void theEchoOfWhatThProgramPlaysIsRemoved() {
+  void theEchoOfWhatTheProgramPlaysIsRemoved() {
     String microphone = Capture.audioFolder().resolve("echo-microphone.wav").toString();
     Sim.setRoom(50, -6, null, -65);
     Sim.recordMicrophone(microphone);
