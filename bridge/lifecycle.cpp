@@ -7,6 +7,7 @@
 #include "globals.h"
 #include "log.h"
 #include "mechanical.h"
+#include "voice/capture/far_end.h"
 #include "voice/playback/voice_registry.h"
 
 namespace {
@@ -63,7 +64,7 @@ extern "C" JNIEXPORT jint JNICALL Java_fmod_quillonJNI_FMOD_1System_1Init(JNIEnv
                                      static_cast<FMOD_INITFLAGS>(flags), nullptr);
   if (result != FMOD_OK || !echoCancellerEnabled) return result;
   // The far-end capture for the echo canceller joins the mix here.
-  return result;
+  return capture::insertFarEndCapture(globalSystem);
 }
 
 extern "C" JNIEXPORT jint JNICALL Java_fmod_quillonJNI_FMOD_1System_1Update(JNIEnv *, jclass) {

@@ -31,6 +31,9 @@ void deliver(JNIEnv *env, const char *text) {
   jstring string = env->NewStringUTF(line);
   if (string != nullptr) {
     env->CallStaticVoidMethod(logClass, logMethod, string);
+    // Checked here so the native that logged may go on with its own JNI calls; an exception
+    // the callback threw stays pending for that native to see.
+    env->ExceptionCheck();
     env->DeleteLocalRef(string);
   }
 

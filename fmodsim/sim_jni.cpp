@@ -11,6 +11,8 @@
 #include "fmodsim_Sim.h"
 #include "mixer.h"
 #include "objects.h"
+#include "record.h"
+#include "room.h"
 #include "sim.h"
 
 namespace {
@@ -195,6 +197,70 @@ JNIEXPORT jstring JNICALL Java_fmodsim_Sim_describeSound(JNIEnv *env, jclass, jl
     }
   }
   return env->NewStringUTF(text);
+}
+
+JNIEXPORT jint JNICALL Java_fmodsim_Sim_addRecordDriver(JNIEnv *env, jclass, jstring name,
+                                                        jint rate, jint channels) {
+  return sim::addRecordDriver(utf8(env, name), rate, channels);
+}
+
+JNIEXPORT void JNICALL Java_fmodsim_Sim_setRoom(JNIEnv *env, jclass, jint echoDelayMs,
+                                                jfloat echoGainDb, jstring impulseResponseFile,
+                                                jfloat noiseDbfs) {
+  std::vector<float> response;
+  if (impulseResponseFile != nullptr &&
+      !sim::readImpulseResponse(utf8(env, impulseResponseFile), response)) {
+    env->ThrowNew(env->FindClass("java/lang/IllegalArgumentException"),
+                  "unreadable impulse response file");
+    return;
+  }
+  std::lock_guard lock(sim::stateMutex());
+  sim::setRoom(echoDelayMs, echoGainDb, std::move(response), noiseDbfs);
+}
+
+JNIEXPORT void JNICALL Java_fmodsim_Sim_setNearTalker(JNIEnv *env, jclass, jstring wavFile,
+                                                      jfloat gainDb) {
+  std::unique_ptr<sim::Wav> talker;
+  if (wavFile != nullptr) {
+    talker = std::make_unique<sim::Wav>();
+    if (!sim::readWav(utf8(env, wavFile), *talker)) {
+      env->ThrowNew(env->FindClass("java/lang/IllegalArgumentException"), "unreadable WAV file");
+      return;
+    }
+  }
+  const long long now = sim::nowMs();
+  std::lock_guard lock(sim::stateMutex());
+  sim::setNearTalker(std::move(talker), gainDb, now);
+}
+
+JNIEXPORT void JNICALL Java_fmodsim_Sim_recordMicrophone(JNIEnv *env, jclass, jstring wavFile) {
+  sim::recordMicrophone(utf8(env, wavFile));
+}
+
+JNIEXPORT jboolean JNICALL Java_fmodsim_Sim_setRecordPosition(JNIEnv *, jclass, jint id,
+                                                              jint position) {
+  return sim::setRecordPosition(id, static_cast<unsigned int>(position)) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jlong JNICALL Java_fmodsim_Sim_playWav(JNIEnv *env, jclass, jstring wavFile,
+                                                 jboolean loop) {
+  FMOD_SYSTEM *system = nullptr;
+  {
+    std::lock_guard lock(sim::stateMutex());
+    if (!sim::systems().empty()) system = sim::handleOf<FMOD_SYSTEM>(sim::systems().front());
+  }
+  const std::string path = utf8(env, wavFile);
+  FMOD_SOUND *sound = nullptr;
+  FMOD_CHANNEL *channel = nullptr;
+  if (system == nullptr ||
+      FMOD_System_CreateSound(system, path.c_str(), loop ? FMOD_LOOP_NORMAL : FMOD_LOOP_OFF,
+                              nullptr, &sound) != FMOD_OK ||
+      FMOD_System_PlaySound(system, sound, nullptr, 0, &channel) != FMOD_OK) {
+    env->ThrowNew(env->FindClass("java/lang/IllegalStateException"),
+                  "no initialised system plays that file");
+    return 0;
+  }
+  return static_cast<jlong>(reinterpret_cast<uintptr_t>(channel));
 }
 
 JNIEXPORT void JNICALL Java_fmodsim_Sim_captureStdout(JNIEnv *, jclass) {

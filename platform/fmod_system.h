@@ -214,6 +214,21 @@ FMOD_RESULT F_CALL FMOD_System_PlaySound(FMOD_SYSTEM *system, FMOD_SOUND *sound,
 FMOD_RESULT F_CALL FMOD_System_GetMasterChannelGroup(FMOD_SYSTEM *system,
                                                      FMOD_CHANNELGROUP **channelgroup);
 
+// Recording: drivers, and recording into a user-created sound.
+FMOD_RESULT F_CALL FMOD_System_GetRecordNumDrivers(FMOD_SYSTEM *system, int *numdrivers,
+                                                   int *numconnected);
+FMOD_RESULT F_CALL FMOD_System_GetRecordDriverInfo(FMOD_SYSTEM *system, int id, char *name,
+                                                   int namelen, FMOD_GUID *guid, int *systemrate,
+                                                   FMOD_SPEAKERMODE *speakermode,
+                                                   int *speakermodechannels,
+                                                   FMOD_DRIVER_STATE *state);
+FMOD_RESULT F_CALL FMOD_System_GetRecordPosition(FMOD_SYSTEM *system, int id,
+                                                 unsigned int *position);
+FMOD_RESULT F_CALL FMOD_System_RecordStart(FMOD_SYSTEM *system, int id, FMOD_SOUND *sound,
+                                           FMOD_BOOL loop);
+FMOD_RESULT F_CALL FMOD_System_RecordStop(FMOD_SYSTEM *system, int id);
+FMOD_RESULT F_CALL FMOD_System_IsRecording(FMOD_SYSTEM *system, int id, FMOD_BOOL *recording);
+
 #ifdef __cplusplus
 }
 #endif

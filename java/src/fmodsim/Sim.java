@@ -134,6 +134,48 @@ public final class Sim {
   /** An event instance's property (FMOD_STUDIO_EVENT_PROPERTY index); -1 when never set. */
   public static native float studioInstanceProperty(long instance, int index);
 
+  /**
+   * Adds a record driver with that native rate and channel count; returns its id. A fresh
+   * simulation has one driver, id 0: "Simulated microphone", 48000 Hz, mono.
+   */
+  public static native int addRecordDriver(String name, int rate, int channels);
+
+  /**
+   * The room the microphones hear: the speakers' front pair comes back after {@code
+   * echoDelayMs}, {@code echoGainDb} relative to the played signal (the centre sum of the front
+   * pair, so a mono sound panned to the centre comes back at its own level plus the gain),
+   * through the impulse response in {@code impulseResponseFile} (one float per line, at the
+   * record driver's rate; null for a pure delay), with microphone noise at {@code noiseDbfs}
+   * RMS (negative infinity for none). A fresh simulation's room is silent.
+   */
+  public static native void setRoom(
+      int echoDelayMs, float echoGainDb, String impulseResponseFile, float noiseDbfs);
+
+  /**
+   * Speech the microphone hears besides the echo, from a 16-bit PCM WAV file (its first channel,
+   * at its own rate), {@code gainDb} relative to the file; it starts now and speaks once. Null
+   * for none.
+   */
+  public static native void setNearTalker(String wavFile, float gainDb);
+
+  /**
+   * Writes everything the microphone hears (before the bridge touches it) to a 16-bit mono WAV
+   * file at the recording driver's rate, until reset (or another call, or null).
+   */
+  public static native void recordMicrophone(String wavFile);
+
+  /**
+   * Moves a record driver's record head to {@code position} samples of its sound; recording
+   * goes on from there. False for a driver that has never recorded.
+   */
+  public static native boolean setRecordPosition(int id, int position);
+
+  /**
+   * Plays a 16-bit PCM WAV file on the master channel group of the first initialised system,
+   * through the simulated FMOD's own sound and channel functions; returns the channel.
+   */
+  public static native long playWav(String wavFile, boolean loop);
+
   /** Starts collecting what the process writes to its standard output. */
   public static native void captureStdout();
 
