@@ -23,11 +23,12 @@ struct CancellerSetup {
   // The canceller's longer adaptive filter.
   bool extendedFilter = false;
   // Suppression of what the linear filter leaves, for the first and the second instance:
-  // kAecNlpConservative, kAecNlpModerate or kAecNlpAggressive. Stronger suppression costs
-  // near-end speech during double talk and buys no echo reduction the filter does not already
-  // give.
-  int firstSuppression = kAecNlpConservative;
-  int secondSuppression = kAecNlpConservative;
+  // kAecNlpConservative, kAecNlpModerate or kAecNlpAggressive. The bridge configures
+  // aggressive suppression; the measurements (docs/voice-quality.md) show what it costs in
+  // near-end speech during double talk, and that the linear filter alone already gives the
+  // steady echo reduction, so the weaker modes stay selectable for comparison.
+  int firstSuppression = kAecNlpAggressive;
+  int secondSuppression = kAecNlpAggressive;
   // Calls of quiet, unrelated noise run through each instance at set-up. The canceller acts on
   // its delay estimates only after 1500 calls (15 s of 10 ms frames); priming lets it act on
   // them within the first seconds of real audio.

@@ -16,6 +16,7 @@ import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import support.LogLines;
+import support.Wav;
 
 /**
  * Speech pushed in 20 ms pieces whose arrival jitters, played through the simulated mixer and

@@ -17,6 +17,7 @@ import org.junit.jupiter.api.Test;
 import support.Addresses;
 import support.LogLines;
 import support.Trace;
+import support.Wav;
 
 /** The four raw-play natives: creation, pushing samples, the buffering period, release. */
 class RawPlayTest {

@@ -6,6 +6,8 @@ import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.util.List;
 import java.util.Random;
+import support.Tools;
+import support.Wav;
 
 /**
  * Speech for the playback tests: espeak-ng's voice, made at test time in the build folder,
@@ -29,8 +31,8 @@ final class Speech {
       Files.createDirectories(folder);
       Path spoken = Files.createTempFile(folder, "espeak", ".wav");
       Path converted = Files.createTempFile(folder, "speech", ".wav");
-      run(List.of("espeak-ng", "-v", "en-us+m3", "-s", "160", "-w", spoken.toString(), TEXT));
-      run(List.of("sox", spoken.toString(), "-r", "32000", "-c", "1", "-b", "16",
+      Tools.run(List.of("espeak-ng", "-v", "en-us+m3", "-s", "160", "-w", spoken.toString(), TEXT));
+      Tools.run(List.of("sox", spoken.toString(), "-r", "32000", "-c", "1", "-b", "16",
           converted.toString(), "norm", "-3"));
       Files.delete(spoken);
       // Another test process may have made the same file meanwhile: either copy will do.
@@ -53,12 +55,4 @@ final class Speech {
     return out;
   }
 
-  private static void run(List<String> command) throws IOException, InterruptedException {
-    ProcessBuilder builder = new ProcessBuilder(command).redirectErrorStream(true);
-    // A sanitizer runtime preloaded into the test's JVM must not reach the tools it starts.
-    builder.environment().remove("LD_PRELOAD");
-    Process process = builder.start();
-    String output = new String(process.getInputStream().readAllBytes());
-    if (process.waitFor() != 0) throw new IOException(command.get(0) + " failed: " + output);
-  }
 }

@@ -80,17 +80,8 @@ public final class Capture {
 
   /** Writes 16-bit mono PCM samples as a WAV file in the audio folder. */
   public static String wav(String name, int rate, short[] samples) {
-    ByteBuffer bytes = ByteBuffer.allocate(44 + samples.length * 2).order(ByteOrder.LITTLE_ENDIAN);
-    bytes.put("RIFF".getBytes()).putInt(36 + samples.length * 2).put("WAVEfmt ".getBytes());
-    bytes.putInt(16).putShort((short) 1).putShort((short) 1).putInt(rate).putInt(rate * 2);
-    bytes.putShort((short) 2).putShort((short) 16).put("data".getBytes()).putInt(samples.length * 2);
-    for (short s : samples) bytes.putShort(s);
     Path file = audioFolder().resolve(name);
-    try {
-      Files.write(file, bytes.array());
-    } catch (IOException e) {
-      throw new UncheckedIOException(e);
-    }
+    new Wav(rate, 1, samples).write(file);
     return file.toString();
   }
 
@@ -100,29 +91,13 @@ public final class Capture {
     java.util.List<String> command = new java.util.ArrayList<>(java.util.List.of("espeak-ng"));
     command.addAll(java.util.List.of(voice.split(" ")));
     command.addAll(java.util.List.of("-w", file.toString(), text));
-    try {
-      Process process = new ProcessBuilder(command).redirectErrorStream(true).start();
-      process.getInputStream().readAllBytes();
-      assertEquals(0, process.waitFor(), "espeak-ng " + command);
-    } catch (IOException e) {
-      throw new UncheckedIOException(e);
-    } catch (InterruptedException e) {
-      Thread.currentThread().interrupt();
-      throw new IllegalStateException(e);
-    }
+    Tools.run(command);
     return file.toString();
   }
 
   /** Reads the samples of a 16-bit mono WAV file that the simulation wrote. */
   public static short[] readWav(String file) {
-    try {
-      byte[] bytes = Files.readAllBytes(Path.of(file));
-      short[] samples = new short[(bytes.length - 44) / 2];
-      ByteBuffer.wrap(bytes, 44, samples.length * 2).order(ByteOrder.LITTLE_ENDIAN).asShortBuffer().get(samples);
-      return samples;
-    } catch (IOException e) {
-      throw new UncheckedIOException(e);
-    }
+    return Wav.read(file).samples();
   }
 
   /** Mean square of samples on the 16-bit scale, in dBFS. */
