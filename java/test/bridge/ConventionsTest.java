@@ -10,8 +10,8 @@ import java.math.BigInteger;
 import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
-import support.Holder;
 import support.Addresses;
+import support.Holder;
 import support.Trace;
 
 /** Each argument convention once, through probe natives bound exactly like the library's. */

@@ -9,8 +9,8 @@ import java.util.List;
 import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
-import support.LogLines;
 import support.Addresses;
+import support.LogLines;
 import support.Trace;
 
 /** Creating, initialising, updating, closing and releasing the systems, and debug set-up. */

@@ -1,11 +1,11 @@
 package support;
 
 import java.io.IOException;
+import java.io.UncheckedIOException;
 import java.nio.ByteBuffer;
 import java.nio.ByteOrder;
 import java.nio.file.Files;
 import java.nio.file.Path;
-import java.io.UncheckedIOException;
 
 /** A 16-bit PCM WAV file: its rate, channel count and interleaved samples. */
 public record Wav(int rate, int channels, short[] samples) {

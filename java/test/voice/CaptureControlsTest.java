@@ -3,6 +3,7 @@ package voice;
 import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertThrows;
 import static org.junit.jupiter.api.Assertions.assertTrue;
+import static support.Addresses.hex;
 
 import fmod.quillonJNI;
 import fmodsim.Sim;
@@ -31,7 +32,7 @@ class CaptureControlsTest extends CaptureCase {
     Sim.clearTrace();
     log.clear();
     assertEquals(0, quillonJNI.FMOD_System_RecordStart(0, sound, true));
-    Trace.assertLines(String.format("FMOD_System_RecordStart(0x%x, 0, 0x%x, 1)", system, sound));
+    Trace.assertLines("FMOD_System_RecordStart(" + hex(system) + ", 0, " + hex(sound) + ", 1)");
     assertEquals(List.of(String.format("fmod: GetRecordNumDrivers id = 0, sound = 0x%x loop=1\n",
         sound & 0xFFFFFFFFL)), log.lines());
     Sim.advance(10);
@@ -43,7 +44,7 @@ class CaptureControlsTest extends CaptureCase {
     long sound = Capture.recording(0, 48000);
     Sim.advance(30);
     assertEquals(0, quillonJNI.FMOD_System_RecordStop(0));
-    Trace.assertLines(String.format("FMOD_System_RecordStop(0x%x, 0)", system));
+    Trace.assertLines("FMOD_System_RecordStop(" + hex(system) + ", 0)");
     // What was recorded before the stop is still read; then nothing more arrives.
     int steps = 0;
     while (Capture.pull(sound).result == 0) steps++;
@@ -63,8 +64,8 @@ class CaptureControlsTest extends CaptureCase {
     assertEquals(0, quillonJNI.FMOD_System_IsRecording(system, 0, cell));
     assertEquals(1, Sim.getInt(cell));
     assertEquals(30, quillonJNI.FMOD_System_IsRecording(0x7777_0000L, 0, cell));
-    Trace.assertLines(String.format("FMOD_System_IsRecording(0x%x, 0, 0x%x)", system, cell),
-        "FMOD_System_IsRecording(0x77770000, 0, " + String.format("0x%x)", cell));
+    Trace.assertLines("FMOD_System_IsRecording(" + hex(system) + ", 0, " + hex(cell) + ")",
+        "FMOD_System_IsRecording(0x77770000, 0, " + hex(cell) + ")");
     Sim.free(cell);
   }
 
@@ -75,7 +76,7 @@ class CaptureControlsTest extends CaptureCase {
     Holder position = new Holder(-5);
     assertEquals(0, quillonJNI.FMOD_System_GetRecordPosition(0, position));
     assertEquals(12000, position.value);
-    Trace.assertMatches(String.format("FMOD_System_GetRecordPosition(0x%x, 0, ADDR)", system));
+    Trace.assertMatches("FMOD_System_GetRecordPosition(" + hex(system) + ", 0, ADDR)");
     assertEquals(31, quillonJNI.FMOD_System_GetRecordPosition(4, position));
     assertEquals(0, position.value);
     NullPointerException thrown = assertThrows(NullPointerException.class,
@@ -107,7 +108,7 @@ class CaptureControlsTest extends CaptureCase {
   void releaseFreesTheChainAndReleasesTheSound() {
     long sound = Capture.recording(0, 48000);
     assertEquals(0, quillonJNI.FMOD_RecordSound_Release(sound));
-    Trace.assertLines(String.format("FMOD_Sound_Release(0x%x)", sound));
+    Trace.assertLines("FMOD_Sound_Release(" + hex(sound) + ")");
     assertEquals(30, quillonJNI.FMOD_RecordSound_Release(sound));
     // A new record sound may follow.
     long next = Capture.recording(0, 16000);

@@ -5,14 +5,15 @@ import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertNotEquals;
 import static org.junit.jupiter.api.Assertions.assertThrows;
 import static org.junit.jupiter.api.Assertions.assertTrue;
+import static support.Addresses.hex;
 
 import fmod.quillonJNI;
 import fmodsim.Sim;
 import java.util.List;
 import org.junit.jupiter.api.Test;
+import support.Capture.Step;
 import support.Capture;
 import support.CaptureCase;
-import support.Capture.Step;
 import support.Holder;
 import support.Trace;
 
@@ -41,7 +42,7 @@ class CapturePipelineTest extends CaptureCase {
       } else {
         assertEquals(-1, first.voiceActivity.value, "no 10 ms frame at rate " + row[0]);
       }
-      String handle = String.format("0x%x", sound);
+      String handle = hex(sound);
       List<String> lines = Trace.lines();
       assertEquals(String.format("FMOD_Sound_Lock(%s, 0, %d, ", handle, row[1]),
           lines.get(1).substring(0, lines.get(1).lastIndexOf(row[1] + ", ") + (row[1] + ", ").length()));
@@ -57,7 +58,7 @@ class CapturePipelineTest extends CaptureCase {
     Sim.advance(20);
     Step step = Capture.pull(sound);
     assertEquals(0, step.result);
-    String handle = String.format("0x%x", sound);
+    String handle = hex(sound);
     List<String> pointers = Trace.assertMatches(
         "FMOD_System_GetRecordPosition(ADDR, 0, ADDR)",
         "FMOD_Sound_Lock(" + handle + ", 0, 960, ADDR, ADDR, ADDR, ADDR)",

@@ -8,9 +8,9 @@ import fmodsim.Sim;
 import java.util.Random;
 import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.Test;
+import support.Capture.Step;
 import support.Capture;
 import support.CaptureCase;
-import support.Capture.Step;
 
 /**
  * The whole path on the simulated sound card: what the program plays comes back through the

@@ -4,6 +4,7 @@ import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertNotEquals;
 import static org.junit.jupiter.api.Assertions.assertThrows;
 import static org.junit.jupiter.api.Assertions.assertTrue;
+import static support.Addresses.hex;
 
 import fmod.quillonJNI;
 import fmodsim.Sim;
@@ -25,7 +26,7 @@ class RecordSoundTest extends CaptureCase {
         "FMOD_System_GetRecordDriverInfo(ADDR, 1, NULL, 0, NULL, ADDR, NULL, ADDR, NULL)",
         "FMOD_System_CreateSound(ADDR, NULL, 1034, ADDR, ADDR)",
         "FMOD_Sound_GetLength(ADDR, ADDR, 2)");
-    assertEquals(String.format("0x%x", sound), addresses.get(6));
+    assertEquals(hex(sound), addresses.get(6));
     assertEquals(Long.decode(addresses.get(0)), Long.decode(addresses.get(3)));
     assertEquals(List.of(
         String.format("fmod: globalSystem = 0x%X\n", Long.decode(addresses.get(0)) & 0xFFFFFFFFL),
