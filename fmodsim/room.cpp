@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 
 #include "mixer.h"
@@ -85,7 +86,7 @@ SincInterpolator::SincInterpolator(double cutoff) : table_((kPhases + 1) * 2 * k
     const double fraction = static_cast<double>(phase) / kPhases;
     for (int k = 0; k < 2 * kHalfWidth; ++k) {
       const double x = (k - kHalfWidth + 1) - fraction;  // tap distance from the position
-      const double arg = M_PI * cutoff * x;
+      const double arg = std::numbers::pi * cutoff * x;
       const double sinc = std::abs(arg) < 1e-12 ? 1.0 : std::sin(arg) / arg;
       table_[static_cast<size_t>(phase * 2 * kHalfWidth + k)] =
           static_cast<float>(cutoff * sinc * kaiser(x / kHalfWidth));

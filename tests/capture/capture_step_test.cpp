@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,8 @@ std::string toneFile(const std::string &name, double level, int seconds = 2) {
   wav.rate = 48000;
   wav.channels = 1;
   for (int i = 0; i < wav.rate * seconds; ++i) {
-    wav.samples.push_back(
-        static_cast<int16_t>(std::lround(32767 * level * std::sin(2 * M_PI * 700 * i / 48000.0))));
+    wav.samples.push_back(static_cast<int16_t>(
+        std::lround(32767 * level * std::sin(2 * std::numbers::pi * 700 * i / 48000.0))));
   }
   const std::string path = testing::TempDir() + name + ".wav";
   sim::writeWav(path, wav);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <vector>
 
@@ -71,7 +72,7 @@ TEST_F(EchoCanceller, WithSplitBandsTheOutputTrailsByOneFrameAndPassesTheNearEnd
   // A near-end tone with a silent far end passes through the canceller.
   std::vector<float> near(32000), out(32000, 1.0f);
   for (size_t i = 0; i < near.size(); ++i)
-    near[i] = 8000.0f * std::sin(2 * M_PI * 440 * i / 32000.0);
+    near[i] = 8000.0f * std::sin(2 * std::numbers::pi * 440 * i / 32000.0);
   for (size_t at = 0; at < near.size(); at += 80)
     ASSERT_EQ(AEC_process(&near[at], &out[at], 80), 0);
   EXPECT_EQ(energy(out.data(), 320), 0.0);  // the first frame is still being gathered

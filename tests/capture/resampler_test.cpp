@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -12,7 +13,8 @@ using capture::FixedRatioResampler;
 std::vector<int16_t> tone(double frequency, int rate, size_t count, double amplitude = 16384) {
   std::vector<int16_t> x(count);
   for (size_t i = 0; i < count; ++i) {
-    x[i] = static_cast<int16_t>(std::lround(amplitude * std::sin(2 * M_PI * frequency * i / rate)));
+    x[i] = static_cast<int16_t>(
+        std::lround(amplitude * std::sin(2 * std::numbers::pi * frequency * i / rate)));
   }
   return x;
 }
@@ -25,8 +27,8 @@ struct Fit {
 Fit fitSine(const std::vector<int16_t> &y, double frequency, int rate, size_t skip) {
   double ss = 0, cc = 0, sc = 0, ys = 0, yc = 0;
   for (size_t i = skip; i < y.size(); ++i) {
-    const double s = std::sin(2 * M_PI * frequency * i / rate),
-                 c = std::cos(2 * M_PI * frequency * i / rate);
+    const double s = std::sin(2 * std::numbers::pi * frequency * i / rate),
+                 c = std::cos(2 * std::numbers::pi * frequency * i / rate);
     ss += s * s;
     cc += c * c;
     sc += s * c;
@@ -37,8 +39,8 @@ Fit fitSine(const std::vector<int16_t> &y, double frequency, int rate, size_t sk
                b = (yc * ss - ys * sc) / det;
   double residual = 0, signal = 0;
   for (size_t i = skip; i < y.size(); ++i) {
-    const double model = a * std::sin(2 * M_PI * frequency * i / rate) +
-                         b * std::cos(2 * M_PI * frequency * i / rate);
+    const double model = a * std::sin(2 * std::numbers::pi * frequency * i / rate) +
+                         b * std::cos(2 * std::numbers::pi * frequency * i / rate);
     residual += (y[i] - model) * (y[i] - model);
     signal += model * model;
   }
