@@ -19,9 +19,10 @@ set_target_properties(lyrebridge PROPERTIES
   PREFIX ""
   CXX_LINKER_LAUNCHER
     "${CMAKE_SOURCE_DIR}/scripts/windows-link.sh;${LYRE_MINGW_TOOL_PREFIX};${LYRE_IMPORTS_DIR};${LYRE_WEBRTC_DLL}")
-# The export check takes the natives that the host library implements as the ones due; with
-# LYRE_REQUIRE_ALL_NATIVES it also fails while any native of fmod.quillonJNI is missing.
-option(LYRE_REQUIRE_ALL_NATIVES "Fail the export check while any native is unimplemented" OFF)
+# The export check takes the natives that the host library implements as the ones due, and with
+# LYRE_REQUIRE_ALL_NATIVES (the default) also fails while any native of fmod.quillonJNI is
+# missing.
+option(LYRE_REQUIRE_ALL_NATIVES "Fail the export check while any native is unimplemented" ON)
 add_custom_command(TARGET lyrebridge POST_BUILD
   COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-exports-pe.sh ${LYRE_MINGW_TOOL_PREFIX}objdump
           $<TARGET_FILE:lyrebridge> ${JNI_HEADER_DIR}/fmod_quillonJNI.h ${LYRE_BITS}
