@@ -13,4 +13,10 @@ extern Studio::System *globalStudioSystem;
 // True at load; cleared for good when the echo canceller cannot be set up.
 extern bool echoCancellerEnabled;
 
+// The process-wide Studio system to call; before any was made, FMOD sees a 0 handle and answers
+// it (a member call through a null pointer would be undefined behaviour).
+inline Studio::System *studioSystem() {
+  return Studio::fromHandle<Studio::System>(globalStudioSystem);
+}
+
 }  // namespace bridge

@@ -32,7 +32,7 @@ extern "C" JNIEXPORT jint JNICALL Java_fmod_quillonJNI_FMOD_1System_1Create(JNIE
     bridgeLog("getLowLevelSystem error: %s\n", FMOD_ErrorString(result));
     return result;
   }
-  globalStudioSystem->getCoreSystem(&globalSystem);
+  studioSystem()->getCoreSystem(&globalSystem);
 
   unsigned int version = 0;
   FMOD_System_GetVersion(globalSystem, &version);
@@ -60,18 +60,18 @@ extern "C" JNIEXPORT jint JNICALL Java_fmod_quillonJNI_FMOD_1System_1Init(JNIEnv
                                                                           jlong flags) {
   FMOD_System_SetSoftwareFormat(globalSystem, 32000, FMOD_SPEAKERMODE_5POINT1, 0);
   FMOD_RESULT result =
-      globalStudioSystem->initialize(maxchannels, static_cast<FMOD_STUDIO_INITFLAGS>(studioflags),
-                                     static_cast<FMOD_INITFLAGS>(flags), nullptr);
+      studioSystem()->initialize(maxchannels, static_cast<FMOD_STUDIO_INITFLAGS>(studioflags),
+                                 static_cast<FMOD_INITFLAGS>(flags), nullptr);
   if (result != FMOD_OK || !echoCancellerEnabled) return result;
   // The far-end capture for the echo canceller joins the mix here.
   return capture::insertFarEndCapture(globalSystem);
 }
 
 extern "C" JNIEXPORT jint JNICALL Java_fmod_quillonJNI_FMOD_1System_1Update(JNIEnv *, jclass) {
-  FMOD_RESULT result = globalStudioSystem->update();
+  FMOD_RESULT result = studioSystem()->update();
 
   FMOD_STUDIO_BUFFER_USAGE usage{};
-  globalStudioSystem->getBufferUsage(&usage);
+  studioSystem()->getBufferUsage(&usage);
   const FMOD_STUDIO_BUFFER_INFO &queue = usage.studiocommandqueue;
   if (queue.stallcount == reportedStallCount && queue.peakusage == reportedPeakUsage) {
     return result;

@@ -22,11 +22,6 @@ T *studioObject(jlong handle) {
   return Studio::fromHandle<T>(pointerFrom<void>(handle));
 }
 
-// The process-wide Studio system; before any was made, FMOD sees a 0 handle.
-inline Studio::System *studioSystem() {
-  return Studio::fromHandle<Studio::System>(globalStudioSystem);
-}
-
 // negated result: the value on success, minus the FMOD result on failure.
 inline jlong negated(FMOD_RESULT result, jlong value) {
   return result == FMOD_OK ? value : -static_cast<jlong>(result);

@@ -13,7 +13,7 @@ JNIEXPORT jlong JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1Create(JNIEnv *, jcla
   FMOD_RESULT result = Studio::System::create(&globalStudioSystem, FMOD_VERSION);
   // With no system made there is nothing to initialise: the creation's own failure is the news.
   if (result != FMOD_OK) return negated(result, 0);
-  result = globalStudioSystem->initialize(256, FMOD_STUDIO_INIT_NORMAL, FMOD_INIT_NORMAL, nullptr);
+  result = studioSystem()->initialize(256, FMOD_STUDIO_INIT_NORMAL, FMOD_INIT_NORMAL, nullptr);
   return negated(result, nonNegativeJlongFrom(globalStudioSystem));
 }
 
