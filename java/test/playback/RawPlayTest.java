@@ -15,6 +15,7 @@ import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import support.Addresses;
+import support.Engine;
 import support.LogLines;
 import support.Trace;
 import support.Wav;
@@ -30,8 +31,7 @@ class RawPlayTest {
     Sim.reset();
     log = new LogLines();
     assertEquals(0, quillonJNI.FMOD_System_Create());
-    core = Trace.lines().stream().filter(line -> line.startsWith("FMOD_System_GetVersion("))
-               .findFirst().orElseThrow().replaceAll("^[^(]*\\((0x[0-9a-f]+),.*$", "$1");
+    core = Addresses.hex(Engine.createdCoreSystem());
     assertEquals(0, quillonJNI.FMOD_System_Init(32, 0, 0));
     Sim.advance(100);  // the mixer past its start, one block at a time from here on
     Sim.clearTrace();

@@ -5,8 +5,6 @@ import static org.junit.jupiter.api.Assertions.assertEquals;
 import fmod.quillonJNI;
 import fmodsim.Sim;
 import java.io.IOException;
-import java.nio.ByteBuffer;
-import java.nio.ByteOrder;
 import java.nio.file.Files;
 import java.nio.file.Path;
 
@@ -22,14 +20,19 @@ public final class Engine {
     Sim.reset();
     quillonJNI.setLogListener(line -> {});
     assertEquals(0, quillonJNI.FMOD_System_Create());
+    long system = createdCoreSystem();
+    assertEquals(0, quillonJNI.FMOD_System_Init(32, 0, 0));
+    Sim.clearTrace();
+    return system;
+  }
+
+  /** The Core system that FMOD_System_Create took (globalSystem), read from the trace. */
+  public static long createdCoreSystem() {
     String version = Trace.lines().stream()
         .filter(line -> line.startsWith("FMOD_System_GetVersion("))
         .findFirst()
         .orElseThrow();
-    long system = Addresses.parse(version.substring(version.indexOf('(') + 1, version.indexOf(',')));
-    assertEquals(0, quillonJNI.FMOD_System_Init(32, 0, 0));
-    Sim.clearTrace();
-    return system;
+    return Addresses.parse(version.substring(version.indexOf('(') + 1, version.indexOf(',')));
   }
 
   /**
@@ -37,15 +40,11 @@ public final class Engine {
    * value i (modulo 2^16), so every byte of the sample data tells where it came from.
    */
   public static Path wav(int rate, int frames) throws IOException {
-    ByteBuffer file = ByteBuffer.allocate(44 + 2 * frames).order(ByteOrder.LITTLE_ENDIAN);
-    file.put("RIFF".getBytes()).putInt(36 + 2 * frames).put("WAVE".getBytes());
-    file.put("fmt ".getBytes()).putInt(16).putShort((short) 1).putShort((short) 1);
-    file.putInt(rate).putInt(rate * 2).putShort((short) 2).putShort((short) 16);
-    file.put("data".getBytes()).putInt(2 * frames);
-    for (int i = 0; i < frames; i++) file.putShort((short) i);
+    short[] samples = new short[frames];
+    for (int i = 0; i < frames; i++) samples[i] = (short) i;
     Path path = Files.createTempFile("lyre-", ".wav");
     path.toFile().deleteOnExit();
-    Files.write(path, file.array());
+    new Wav(rate, 1, samples).write(path);
     return path;
   }
 }
