@@ -22,6 +22,19 @@ T *at(jlong address) {
   return reinterpret_cast<T *>(static_cast<uintptr_t>(address));
 }
 
+// Native memory read and written at any alignment.
+template <class T>
+T load(jlong address) {
+  T value;
+  std::memcpy(&value, at<void>(address), sizeof value);
+  return value;
+}
+
+template <class T>
+void store(jlong address, T value) {
+  std::memcpy(at<void>(address), &value, sizeof value);
+}
+
 std::string utf8(JNIEnv *env, jstring text) {
   if (text == nullptr) return {};
   const char *chars = env->GetStringUTFChars(text, nullptr);
@@ -113,33 +126,27 @@ JNIEXPORT void JNICALL Java_fmodsim_Sim_free(JNIEnv *, jclass, jlong address) {
 }
 
 JNIEXPORT jint JNICALL Java_fmodsim_Sim_getInt(JNIEnv *, jclass, jlong address) {
-  jint value;
-  std::memcpy(&value, at<void>(address), sizeof value);
-  return value;
+  return load<jint>(address);
 }
 
 JNIEXPORT void JNICALL Java_fmodsim_Sim_putInt(JNIEnv *, jclass, jlong address, jint value) {
-  std::memcpy(at<void>(address), &value, sizeof value);
+  store(address, value);
 }
 
 JNIEXPORT jlong JNICALL Java_fmodsim_Sim_getLong(JNIEnv *, jclass, jlong address) {
-  jlong value;
-  std::memcpy(&value, at<void>(address), sizeof value);
-  return value;
+  return load<jlong>(address);
 }
 
 JNIEXPORT void JNICALL Java_fmodsim_Sim_putLong(JNIEnv *, jclass, jlong address, jlong value) {
-  std::memcpy(at<void>(address), &value, sizeof value);
+  store(address, value);
 }
 
 JNIEXPORT jfloat JNICALL Java_fmodsim_Sim_getFloat(JNIEnv *, jclass, jlong address) {
-  jfloat value;
-  std::memcpy(&value, at<void>(address), sizeof value);
-  return value;
+  return load<jfloat>(address);
 }
 
 JNIEXPORT void JNICALL Java_fmodsim_Sim_putFloat(JNIEnv *, jclass, jlong address, jfloat value) {
-  std::memcpy(at<void>(address), &value, sizeof value);
+  store(address, value);
 }
 
 JNIEXPORT jbyteArray JNICALL Java_fmodsim_Sim_getBytes(JNIEnv *env, jclass, jlong address,
