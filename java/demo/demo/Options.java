@@ -7,7 +7,8 @@ record Options(double speed, Path out, boolean quick) {
   static final double DEFAULT_SPEED = 2.0;
 
   static final String USAGE = String.join("\n",
-      "usage: lyre-java demo.VoiceChatDemo [--speed N | --realtime] [--out DIR] [--quick]",
+      "usage: lyre-java demo.VoiceChatDemo [--speed N | --realtime] [--out DIR] [--quick]"
+          + " [--help]",
       "  --speed N    simulated seconds per second of wall time (default "
           + (int) DEFAULT_SPEED + ")",
       "  --realtime   the same as --speed 1",

@@ -109,13 +109,16 @@ final class Playout {
     return Math.abs(heard - expected) <= 1;  // the mix's float rounding
   }
 
-  /** The first j in [from, to) where expected[j...] matches heard[at...] for a window. */
+  /**
+   * The first j in [from, to) where expected[j...] matches heard[at...] for a whole window. A
+   * shorter stretch could match by chance, so the last samples heard never start a run.
+   */
   private static int find(int[] expected, int from, int to, short[] heard, int at) {
-    int window = Math.min(WINDOW, heard.length - at);
-    for (int j = from; j < to && j + window <= expected.length; j++) {
+    if (heard.length - at < WINDOW) return -1;
+    for (int j = from; j < to && j + WINDOW <= expected.length; j++) {
       int i = 0;
-      while (i < window && close(heard[at + i], expected[j + i])) i++;
-      if (i == window) return j;
+      while (i < WINDOW && close(heard[at + i], expected[j + i])) i++;
+      if (i == WINDOW) return j;
     }
     return -1;
   }

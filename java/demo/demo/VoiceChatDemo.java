@@ -16,6 +16,10 @@ public final class VoiceChatDemo {
   private VoiceChatDemo() {}
 
   public static void main(String[] args) {
+    if (java.util.Arrays.asList(args).contains("--help")) {
+      System.out.println(Options.USAGE);
+      return;
+    }
     // The picture is drawn without a display.
     System.setProperty("java.awt.headless", "true");
     int status;
