@@ -34,6 +34,7 @@ final class Conversation {
   final FarTalkerLink link;
   int[] dspBuffer;
   double wallSeconds;
+  int updates;
   private volatile boolean settingUp = true;
 
   Conversation(Options options, Console console, Talkers talkers) {
@@ -99,7 +100,7 @@ final class Conversation {
         timeline.endS, options.speed() == 1 ? "" : options.speed() + " x"));
     long wallStart = System.nanoTime();
     long lastProgress = 0;
-    long lastUpdateMs = Long.MIN_VALUE;
+    long lastUpdateMs = -UPDATE_EVERY_MS;
     Sim.setRealtime(true, options.speed());
     for (long now = Sim.now(); now < timeline.endS * 1000; now = Sim.now()) {
       double nowS = now / 1000.0;
@@ -108,6 +109,7 @@ final class Conversation {
       capture.pull();
       if (now - lastUpdateMs >= UPDATE_EVERY_MS) {
         Engine.check("FMOD_System_Update", quillonJNI.FMOD_System_Update());
+        updates++;
         lastUpdateMs = now;
       }
       studio.events.drain(console::line);

@@ -37,6 +37,8 @@ final class Report {
         c.timeline.endS, c.options.speed() == 1 ? "1 x" : fmt(c.options.speed()) + " x",
         c.wallSeconds, System.getProperty("java.vm.name"), System.getProperty("java.version"),
         System.getProperty("os.arch"));
+    line("Game loop: %d FMOD_System_Update calls, %d chunks of captured voice pulled.",
+        c.updates, c.capture.captured().chunks());
     line("");
   }
 

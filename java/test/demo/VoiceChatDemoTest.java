@@ -51,6 +51,16 @@ class VoiceChatDemoTest {
     assertTrue(printed.contains(report), "the report is printed too");
     assertTrue(report.contains("SIMULATED FMOD"), report);
     assertTrue(report.contains("Files, in " + out), report);
+    Matcher loop = Pattern.compile("Game loop: (\\d+) FMOD_System_Update calls, (\\d+) chunks")
+        .matcher(report);
+    assertTrue(loop.find(), report);
+    // Studio updated every 20 ms or so (a busy machine stretches the loop), and a chunk
+    // pulled for every 10 ms recorded (but for the half second a jump of the reader skips).
+    double seconds = Wav.read(out.resolve("microphone.wav")).seconds();
+    int updates = Integer.parseInt(loop.group(1));
+    int chunks = Integer.parseInt(loop.group(2));
+    assertTrue(updates >= seconds * 20 && updates <= seconds * 50 + 1, report);
+    assertTrue(chunks >= seconds * 100 - 60 && chunks <= seconds * 100 + 1, report);
     for (String file : new String[] {"microphone.wav", "captured.wav", "speakers.wav",
              "near-talker-1.wav", "near-talker-2.wav", "demo.png"}) {
       assertTrue(report.contains("  " + file + " "), file + " listed");
