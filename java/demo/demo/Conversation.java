@@ -84,7 +84,7 @@ final class Conversation {
 
     link.open();
     console.line(String.format("  far talker: raw-play voice at %d Hz, jitter buffer period"
-        + " %d ms", FarTalkerLink.RATE, FarTalkerLink.PERIOD_BYTES / 2 * 1000 / FarTalkerLink.RATE));
+        + " %d ms", FarTalkerLink.RATE, FarTalkerLink.PERIOD_MS));
 
     // The simulation writes what the microphone hears and the speakers play from now on.
     Sim.recordMicrophone(microphoneWav.toString());

@@ -17,8 +17,9 @@ final class FarTalkerLink {
   /** FMOD_OPENUSER | FMOD_CREATESTREAM | FMOD_LOOP_NORMAL | FMOD_2D. */
   static final long STREAM_MODE = 0x400 | 0x80 | 0x2 | 0x8;
   static final long PCM16 = 2;
-  /** The jitter buffer's period: 100 ms of 16-bit samples. */
-  static final int PERIOD_BYTES = RATE / 10 * 2;
+  /** The jitter buffer's period, and in bytes of 16-bit samples. */
+  static final int PERIOD_MS = 100;
+  static final int PERIOD_BYTES = RATE * PERIOD_MS / 1000 * 2;
 
   final short[] stream;
   final long startMs;

@@ -50,7 +50,8 @@ final class MicrophoneCapture {
     if (sound == 0) throw new IllegalStateException("FMOD_System_CreateRecordSound failed");
     chunkSamples = driver.systemrate / 100;
     captured = new CapturedVoice(outputRate);
-    Engine.check("FMOD_System_RecordStart", quillonJNI.FMOD_System_RecordStart(DRIVER, sound, true));
+    Engine.check("FMOD_System_RecordStart",
+        quillonJNI.FMOD_System_RecordStart(DRIVER, sound, true));
   }
 
   /**

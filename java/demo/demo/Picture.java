@@ -191,7 +191,9 @@ final class Picture {
 
   private void frame(int top, String title) {
     g.setColor(GRID);
-    for (double s = 0; s <= seconds; s += tickStep()) g.drawLine(x(s), top, x(s), top + panelHeight);
+    for (double s = 0; s <= seconds; s += tickStep()) {
+      g.drawLine(x(s), top, x(s), top + panelHeight);
+    }
     g.setColor(TEXT);
     g.drawRect(LEFT, top, plotWidth, panelHeight);
     g.setFont(new Font(Font.SANS_SERIF, Font.BOLD, 14));

@@ -124,7 +124,7 @@ final class Report {
   private void jitter(Conversation c, Analysis a) {
     Playout.Result p = a.playout;
     line("Far talker's jitter buffer (raw-play voice, period %d ms), read from what the",
-        FarTalkerLink.PERIOD_BYTES / 2 * 1000 / FarTalkerLink.RATE);
+        FarTalkerLink.PERIOD_MS);
     line("speakers played");
     line("  packets: %d delivered, %d over 60 ms late, %d stalls", c.link.delivered(),
         c.link.laterThan(60), c.link.stalls);

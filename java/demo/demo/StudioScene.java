@@ -45,8 +45,9 @@ final class StudioScene {
     long instance = quillonJNI.FMOD_Studio_CreateEventInstance(description);
     if (instance == 0) throw new IllegalStateException("no instance of " + path);
     events.name(instance, path);
-    Engine.check("FMOD_Studio_EventInstance_SetCallback", quillonJNI
-        .FMOD_Studio_EventInstance_SetCallback(instance, events, STARTED | STOPPED | TIMELINE_MARKER));
+    Engine.check("FMOD_Studio_EventInstance_SetCallback",
+        quillonJNI.FMOD_Studio_EventInstance_SetCallback(
+            instance, events, STARTED | STOPPED | TIMELINE_MARKER));
     instances.add(instance);
     return instance;
   }
@@ -62,8 +63,8 @@ final class StudioScene {
           -quillonJNI.FMOD_Studio_EventInstance_SetParameterByName(wind, "Strength", 6));
       start(wind);
     });
-    script.at(t.farFirstS + Math.min(2.0, (t.farFirstEndS - t.farFirstS) / 2), "game: start " + RADIO,
-        () -> start(radio));
+    double radioAt = t.farFirstS + Math.min(2.0, (t.farFirstEndS - t.farFirstS) / 2);
+    script.at(radioAt, "game: start " + RADIO, () -> start(radio));
     script.at(t.nearAloneS, "game: the theme holds at its cue; trigger it", () -> Engine.check(
         "FMOD_Studio_EventInstance_TriggerCue",
         quillonJNI.FMOD_Studio_EventInstance_TriggerCue(theme)));

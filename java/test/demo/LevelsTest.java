@@ -32,7 +32,9 @@ class LevelsTest {
   void theActiveLevelLeavesOutThePausesBetweenWords() {
     short[] speech = new short[4 * RATE];
     short[] burst = sine(RATE / 2, 0.1);
-    for (int at = 0; at < speech.length; at += RATE) System.arraycopy(burst, 0, speech, at, burst.length);
+    for (int at = 0; at < speech.length; at += RATE) {
+      System.arraycopy(burst, 0, speech, at, burst.length);
+    }
     double burstLevel = Levels.rmsDbfs(burst, 0, burst.length);
     assertEquals(burstLevel - 3.01, Levels.rmsDbfs(speech, 0, speech.length), 0.05);
     assertEquals(burstLevel, Levels.activeDbfs(speech, RATE, 0, speech.length), 0.05);
