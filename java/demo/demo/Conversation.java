@@ -96,8 +96,8 @@ final class Conversation {
 
   private void talk() {
     settingUp = false;
-    console.line(String.format("Talking: %.1f s of simulated time at %s real time",
-        timeline.endS, options.speed() == 1 ? "" : options.speed() + " x"));
+    console.line(String.format("Talking: %.1f s of simulated time at %sreal time",
+        timeline.endS, options.speed() == 1 ? "" : options.speed() + " x "));
     long wallStart = System.nanoTime();
     long lastProgress = 0;
     long lastUpdateMs = -UPDATE_EVERY_MS;

@@ -62,7 +62,8 @@ final class Picture {
     int top = TOP;
     phases(a.timeline, top, true);
     waveform(a.microphone, a.rate, top, scale, WAVE,
-        "Microphone (48 kHz): the far talker's echo, the near talker, room noise");
+        "Microphone (" + a.rate / 1000 + " kHz): the far talker's echo, the near talker, room"
+            + " noise");
     top += panelHeight + GAP;
     phases(a.timeline, top, false);
     waveform(a.captured, a.rate, top, scale, CAPTURED,

@@ -149,7 +149,10 @@ final class Report {
         events.threads().size() == 1 ? "one thread" : events.threads().size() + " threads",
         String.join(", ", events.threads()));
     if (c.capture.jumps() > 0) {
-      line("The capture reader fell behind and jumped ahead %d times.", c.capture.jumps());
+      line("The capture reader fell more than half a second behind and jumped ahead %d times:",
+          c.capture.jumps());
+      line("this machine did not keep up at this speed, and the figures above suffer; try a");
+      line("lower --speed, or --realtime.");
     }
     line("");
   }

@@ -3,7 +3,7 @@ package demo;
 import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
-import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.List;
 
 /**
@@ -16,19 +16,24 @@ public final class VoiceChatDemo {
   private VoiceChatDemo() {}
 
   public static void main(String[] args) {
-    if (java.util.Arrays.asList(args).contains("--help")) {
+    if (Arrays.asList(args).contains("--help")) {
       System.out.println(Options.USAGE);
+      return;
+    }
+    Options options;
+    try {
+      options = Options.parse(args);
+    } catch (IllegalArgumentException e) {
+      System.err.println(e.getMessage() + "\n" + Options.USAGE);
+      System.exit(2);
       return;
     }
     // The picture is drawn without a display.
     System.setProperty("java.awt.headless", "true");
     int status;
     try {
-      run(Options.parse(args), Console.system());
+      run(options, Console.system());
       status = 0;
-    } catch (IllegalArgumentException e) {
-      System.err.println(e.getMessage() + "\n" + Options.USAGE);
-      status = 2;
     } catch (Exception e) {
       System.err.println("demo failed: " + e);
       e.printStackTrace();
@@ -39,8 +44,8 @@ public final class VoiceChatDemo {
     System.exit(status);
   }
 
-  /** The whole demo; returns the files it wrote. */
-  static List<Path> run(Options options, Console console) throws IOException {
+  /** The whole demo, from making the voices to printing the report. */
+  static void run(Options options, Console console) throws IOException {
     console.line("lyrebridge voice-chat demo on the SIMULATED FMOD (a stand-in built in this"
         + " repository, not FMOD itself)");
     Files.createDirectories(options.out());
@@ -60,12 +65,11 @@ public final class VoiceChatDemo {
     Picture.write(picture, analysis);
     Path report = options.out().resolve("report.txt");
 
-    List<Path> files = new ArrayList<>(List.of(report, picture, conversation.microphoneWav,
-        captured, conversation.speakersWav, talkers.nearAlone, talkers.nearInterrupts));
+    List<Path> files = List.of(report, picture, conversation.microphoneWav, captured,
+        conversation.speakersWav, talkers.nearAlone, talkers.nearInterrupts);
     String text = Report.of(conversation, analysis, files);
     Files.writeString(report, text);
     console.line("");
     console.line(text);
-    return files;
   }
 }

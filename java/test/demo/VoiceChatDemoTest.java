@@ -18,7 +18,7 @@ import org.junit.jupiter.api.io.TempDir;
 
 /**
  * The whole demo as `make demo` runs it, through this build's launcher in a VM of its own: a
- * short conversation at four times real time that must end by itself and leave its report,
+ * short conversation, faster than real time, that must end by itself and leave its report,
  * sounds and picture.
  */
 class VoiceChatDemoTest {
@@ -34,9 +34,12 @@ class VoiceChatDemoTest {
   void aShortConversationRunsToItsEndAndWritesItsReportSoundsAndPicture() throws Exception {
     // The i386 VM is unpacked without the font libraries its imaging needs for text.
     assumeTrue(Engine.WIDE, "the picture needs the 64-bit VM's font libraries");
+    // Built with the sanitizers (their runtime preloaded), the simulated room and mixer are
+    // several times slower; in real time they still keep up with the conversation.
+    String speed = System.getenv().getOrDefault("LD_PRELOAD", "").contains("asan") ? "1" : "2";
     Path console = out.resolve("console.txt");
     Process demo = new ProcessBuilder(launcher().toString(), "demo.VoiceChatDemo", "--quick",
-        "--speed", "4", "--out", out.toString())
+        "--speed", speed, "--out", out.toString())
         .redirectErrorStream(true)
         .redirectOutput(console.toFile())
         .start();
