@@ -12,7 +12,7 @@ final class Console {
   private final PrintStream out;
   private final boolean terminal;
   private String progress = "";
-  private long lastPlain;
+  private long lastPlain = System.nanoTime() - PLAIN_EVERY_NANOS;  // the first one prints
 
   Console(PrintStream out, boolean terminal) {
     this.out = out;
