@@ -10,8 +10,13 @@ HOST_ARCH := $(shell dpkg --print-architecture 2>/dev/null)
 .PHONY: demo test test-i386 sanitize bench build build-i386 windows windows-x64 windows-x86 deps \
         clean
 
-demo: build
-	$(BUILD)/bin/lyre-java demo.VoiceChatDemo
+# The main job. It builds only what it runs: the bridge, the simulated FMOD and the demo's jar.
+# Options through DEMO_FLAGS, e.g. make demo DEMO_FLAGS=--realtime (see --help).
+DEMO_FLAGS ?=
+demo: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target demo_runtime
+	$(BUILD)/bin/lyre-java demo.VoiceChatDemo --out out/demo $(DEMO_FLAGS)
 
 # Every test: the 64-bit build; the Java suites against sanitized libraries; then the whole
 # project built -m32 and tested in an i386 JVM.

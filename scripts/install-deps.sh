@@ -15,7 +15,7 @@ base            make cmake g++ binutils
 base            openjdk-17-jdk-headless junit5
 base            libgtest-dev libgmock-dev
 base            libwebrtc-audio-processing-dev
-base            espeak-ng sox
+base            espeak-ng sox fonts-dejavu-core
 i386            g++-multilib libwebrtc-audio-processing-dev:i386
 i386            libgtest-dev:i386 libgmock-dev:i386
 windows         g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix

@@ -202,19 +202,20 @@ void readCost(int voices) {
 
   constexpr unsigned int kLength = 1280;  // a 40 ms read at 16000 Hz
   constexpr int kReadsPerFill = 45;       // 57600 bytes
+  constexpr int kRounds = 4000;
   std::vector<unsigned char> fill(kLength * kReadsPerFill, 0x42), data(kLength);
-  std::chrono::nanoseconds spent{0};
-  long long reads = 0;
-  for (int round = 0; round < 4000; ++round) {
+  // Each round times its reads as one; the figure is the median round's cost per read.
+  std::vector<double> perRead(kRounds);
+  for (double &cost : perRead) {
     voice->append(fill.data(), static_cast<uint32_t>(fill.size()));
     const auto begin = std::chrono::steady_clock::now();
     for (int i = 0; i < kReadsPerFill; ++i) playback::rawPlayRead(last, data.data(), kLength);
-    spent += std::chrono::steady_clock::now() - begin;
-    reads += kReadsPerFill;  // and the ring is empty again
+    const std::chrono::duration<double, std::micro> spent =
+        std::chrono::steady_clock::now() - begin;
+    cost = spent.count() / kReadsPerFill;  // and the ring is empty again
   }
-  std::printf(
-      "figure rawplay_read_us_%dvoices %.3f us\n", voices,
-      std::chrono::duration<double, std::micro>(spent).count() / static_cast<double>(reads));
+  std::nth_element(perRead.begin(), perRead.begin() + kRounds / 2, perRead.end());
+  std::printf("figure rawplay_read_us_%dvoices %.3f us\n", voices, perRead[kRounds / 2]);
 }
 
 }  // namespace

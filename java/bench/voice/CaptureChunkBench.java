@@ -17,6 +17,8 @@ import java.util.Random;
  * between the timed calls; its trace is off.
  */
 public final class CaptureChunkBench {
+  static final int CREATIONS = 7;
+
   static final class Holder {
     public long value;
   }
@@ -29,10 +31,19 @@ public final class CaptureChunkBench {
     Sim.setRoom(50, -6, null, -65);
     Sim.playWav(noiseBursts(), true);
 
-    long created = System.nanoTime();
-    long sound = quillonJNI.FMOD_System_CreateRecordSound(0, 0x40A, 2, 48000);
-    double createMs = (System.nanoTime() - created) / 1e6;
-    check(sound != 0 && quillonJNI.FMOD_System_RecordStart(0, sound, true) == 0, "record sound");
+    // The creation's cost is the median of several, each after the release of the one before.
+    double[] creations = new double[CREATIONS];
+    long sound = 0;
+    for (int i = 0; i < CREATIONS; i++) {
+      if (sound != 0) check(quillonJNI.FMOD_RecordSound_Release(sound) == 0, "release");
+      long created = System.nanoTime();
+      sound = quillonJNI.FMOD_System_CreateRecordSound(0, 0x40A, 2, 48000);
+      creations[i] = (System.nanoTime() - created) / 1e6;
+      check(sound != 0, "record sound");
+    }
+    Arrays.sort(creations);
+    double createMs = creations[CREATIONS / 2];
+    check(quillonJNI.FMOD_System_RecordStart(0, sound, true) == 0, "recording");
 
     byte[] data = new byte[4096];
     Holder length = new Holder(), voice = new Holder(), level = new Holder();
@@ -52,7 +63,7 @@ public final class CaptureChunkBench {
     figure("capture_chunk_mean_us", mean, "us");
     figure("capture_chunk_p99_us", costs[measured * 99 / 100] / 1000.0, "us");
     figure("capture_chunk_cpu_percent", mean / 10000.0 * 100.0, "percent");
-    figure("create_record_sound_ms", createMs, "ms");
+    figure("create_record_sound_ms", createMs, "ms");  // median of CREATIONS
   }
 
   static void figure(String name, double value, String unit) {
