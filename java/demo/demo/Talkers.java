@@ -1,5 +1,7 @@
 package demo;
 
+import audio.Tools;
+import audio.Wav;
 import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;

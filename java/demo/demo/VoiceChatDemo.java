@@ -1,5 +1,6 @@
 package demo;
 
+import audio.Wav;
 import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;

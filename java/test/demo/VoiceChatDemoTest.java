@@ -5,6 +5,7 @@ import static org.junit.jupiter.api.Assertions.assertTrue;
 import static org.junit.jupiter.api.Assertions.fail;
 import static org.junit.jupiter.api.Assumptions.assumeTrue;
 
+import audio.Wav;
 import java.awt.image.BufferedImage;
 import java.io.File;
 import java.nio.file.Files;

@@ -4,6 +4,7 @@ import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertNotEquals;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
+import audio.Wav;
 import fmod.quillonJNI;
 import fmodsim.Sim;
 import java.nio.file.Files;
@@ -16,7 +17,6 @@ import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import support.LogLines;
-import support.Wav;
 
 /**
  * Speech pushed in 20 ms pieces whose arrival jitters, played through the simulated mixer and

@@ -5,6 +5,7 @@ import static org.junit.jupiter.api.Assertions.assertNotEquals;
 import static org.junit.jupiter.api.Assertions.assertThrows;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
+import audio.Wav;
 import fmod.quillonJNI;
 import fmodsim.Sim;
 import java.nio.file.Files;
@@ -18,7 +19,6 @@ import support.Addresses;
 import support.Engine;
 import support.LogLines;
 import support.Trace;
-import support.Wav;
 
 /** The four raw-play natives: creation, pushing samples, the buffering period, release. */
 class RawPlayTest {

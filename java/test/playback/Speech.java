@@ -1,13 +1,13 @@
 package playback;
 
+import audio.Tools;
+import audio.Wav;
 import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.util.List;
 import java.util.Random;
-import support.Tools;
-import support.Wav;
 
 /**
  * Speech for the playback tests: espeak-ng's voice, made at test time in the build folder,

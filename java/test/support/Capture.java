@@ -3,6 +3,8 @@ package support;
 import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertNotEquals;
 
+import audio.Tools;
+import audio.Wav;
 import fmod.quillonJNI;
 import fmodsim.Sim;
 import java.io.IOException;
@@ -81,7 +83,11 @@ public final class Capture {
   /** Writes 16-bit mono PCM samples as a WAV file in the audio folder. */
   public static String wav(String name, int rate, short[] samples) {
     Path file = audioFolder().resolve(name);
-    new Wav(rate, 1, samples).write(file);
+    try {
+      Wav.mono(rate, samples).write(file);
+    } catch (IOException e) {
+      throw new UncheckedIOException(e);
+    }
     return file.toString();
   }
 

@@ -2,6 +2,7 @@ package support;
 
 import static org.junit.jupiter.api.Assertions.assertEquals;
 
+import audio.Wav;
 import fmod.quillonJNI;
 import fmodsim.Sim;
 import java.io.IOException;
@@ -44,7 +45,7 @@ public final class Engine {
     for (int i = 0; i < frames; i++) samples[i] = (short) i;
     Path path = Files.createTempFile("lyre-", ".wav");
     path.toFile().deleteOnExit();
-    new Wav(rate, 1, samples).write(path);
+    Wav.mono(rate, samples).write(path);
     return path;
   }
 }

@@ -1,14 +1,14 @@
-package demo;
+package audio;
 
 import java.io.IOException;
 import java.util.List;
 
-/** The command-line tools the demo makes its speech with (espeak-ng, sox). */
-final class Tools {
+/** The command-line tools that speech material is made with (espeak-ng, sox). */
+public final class Tools {
   private Tools() {}
 
   /** Runs a command to its end; an IllegalStateException with its output when it fails. */
-  static void run(List<String> command) {
+  public static void run(List<String> command) {
     ProcessBuilder builder = new ProcessBuilder(command).redirectErrorStream(true);
     // A sanitizer runtime preloaded into this JVM (the test suites do that) must not reach the
     // tools: they are not built with it and would fail at start.

@@ -1,21 +1,25 @@
-package demo;
+package audio;
 
 import java.io.IOException;
+import java.io.UncheckedIOException;
 import java.nio.ByteBuffer;
 import java.nio.ByteOrder;
 import java.nio.file.Files;
 import java.nio.file.Path;
 
-/** A 16-bit PCM WAV file: its rate, channel count and interleaved samples. */
-record Wav(int rate, int channels, short[] samples) {
+/**
+ * A 16-bit PCM WAV file: its rate, channel count and interleaved samples. The files the
+ * simulated FMOD reads and writes (talkers, recordings) and the demo's outputs are such files.
+ */
+public record Wav(int rate, int channels, short[] samples) {
   private static final int RIFF = 0x46464952, WAVE = 0x45564157, FMT = 0x20746d66,
       DATA = 0x61746164;
 
-  static Wav mono(int rate, short[] samples) {
+  public static Wav mono(int rate, short[] samples) {
     return new Wav(rate, 1, samples);
   }
 
-  static Wav read(Path file) throws IOException {
+  public static Wav read(Path file) throws IOException {
     ByteBuffer bytes = ByteBuffer.wrap(Files.readAllBytes(file)).order(ByteOrder.LITTLE_ENDIAN);
     if (bytes.limit() < 12 || bytes.getInt(0) != RIFF || bytes.getInt(8) != WAVE) {
       throw new IOException(file + " is not a WAV file");
@@ -45,7 +49,7 @@ record Wav(int rate, int channels, short[] samples) {
     throw new IOException(file + " has no data chunk");
   }
 
-  void write(Path file) throws IOException {
+  public void write(Path file) throws IOException {
     ByteBuffer bytes = ByteBuffer.allocate(44 + samples.length * 2).order(ByteOrder.LITTLE_ENDIAN);
     bytes.putInt(RIFF).putInt(36 + samples.length * 2).putInt(WAVE);
     bytes.putInt(FMT).putInt(16).putShort((short) 1).putShort((short) channels);
@@ -55,14 +59,23 @@ record Wav(int rate, int channels, short[] samples) {
     Files.write(file, bytes.array());
   }
 
+  /** Reads a file that must be there, such as one the simulation wrote. */
+  public static Wav read(String file) {
+    try {
+      return read(Path.of(file));
+    } catch (IOException e) {
+      throw new UncheckedIOException(e);
+    }
+  }
+
   /** One channel of the interleaved samples. */
-  short[] channel(int index) {
+  public short[] channel(int index) {
     short[] one = new short[samples.length / channels];
     for (int i = 0; i < one.length; i++) one[i] = samples[i * channels + index];
     return one;
   }
 
-  double seconds() {
+  public double seconds() {
     return (double) samples.length / channels / rate;
   }
 }
