@@ -1,29 +1,18 @@
 // The simulated Studio on its own: the bank format, timelines and the callback threads.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bank_text.h"
 #include "fmod_studio.h"
 #include "sim.h"
 #include "studio_thread.h"
 
 namespace {
-
-std::string bankFile(const std::string &text) {
-  char path[] = "/tmp/sim-studio-XXXXXX";
-  const int fd = mkstemp(path);
-  EXPECT_GE(fd, 0);
-  EXPECT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-  close(fd);
-  return path;
-}
 
 struct Delivered {
   FMOD_STUDIO_EVENT_CALLBACK_TYPE type;
@@ -61,12 +50,7 @@ class SimStudio : public ::testing::Test {
   void TearDown() override { sim::reset(); }
 
   FMOD_RESULT load(const std::string &text, FMOD_STUDIO_BANK **bank = nullptr) {
-    FMOD_STUDIO_BANK *loaded = nullptr;
-    const std::string path = bankFile(text);
-    FMOD_RESULT result = FMOD_Studio_System_LoadBankFile(system, path.c_str(), 0, &loaded);
-    std::remove(path.c_str());
-    if (bank != nullptr) *bank = loaded;
-    return result;
+    return loadBankText(system, text, bank);
   }
 
   FMOD_STUDIO_EVENTINSTANCE *instanceOf(const char *path) {
