@@ -75,10 +75,13 @@ void deliver(const Pending &item) {
   }
 }
 
-// Pops and delivers one item; false when there is none. Called with the queue lock held, which
-// it releases around the delivery (callbacks call FMOD again).
+// Pops and delivers one item; false when there is none, or when another thread is delivering
+// (several threads updating at once, or a mode change): as in FMOD, callbacks come one at a
+// time and in order, so none of an instance's callbacks overlaps or follows its destroyed
+// callback and its retirement. Called with the queue lock held, which it releases around the
+// delivery (callbacks call FMOD again).
 bool deliverOne(std::unique_lock<std::mutex> &lock) {
-  if (shared.queue.empty()) return false;
+  if (shared.queue.empty() || shared.delivering) return false;
   Pending item = shared.queue.front();
   shared.queue.pop_front();
   shared.delivering = true;

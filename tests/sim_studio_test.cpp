@@ -1,29 +1,20 @@
 // The simulated Studio on its own: the bank format, timelines and the callback threads.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
+#include <chrono>
+#include <latch>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bank_text.h"
 #include "fmod_studio.h"
 #include "sim.h"
 #include "studio_thread.h"
 
 namespace {
-
-std::string bankFile(const std::string &text) {
-  char path[] = "/tmp/sim-studio-XXXXXX";
-  const int fd = mkstemp(path);
-  EXPECT_GE(fd, 0);
-  EXPECT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-  close(fd);
-  return path;
-}
 
 struct Delivered {
   FMOD_STUDIO_EVENT_CALLBACK_TYPE type;
@@ -50,6 +41,19 @@ FMOD_RESULT F_CALL record(FMOD_STUDIO_EVENT_CALLBACK_TYPE type, FMOD_STUDIO_EVEN
   return FMOD_OK;
 }
 
+// record, counting the callbacks that began while another was still running; the pause gives
+// an overlap the time to show.
+std::atomic<int> inFlight{0};
+std::atomic<int> overlaps{0};
+FMOD_RESULT F_CALL recordAlone(FMOD_STUDIO_EVENT_CALLBACK_TYPE type,
+                               FMOD_STUDIO_EVENTINSTANCE *instance, void *parameters) {
+  if (inFlight.fetch_add(1) != 0) overlaps.fetch_add(1);
+  std::this_thread::sleep_for(std::chrono::microseconds(100));
+  record(type, instance, parameters);
+  inFlight.fetch_sub(1);
+  return FMOD_OK;
+}
+
 class SimStudio : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -61,12 +65,7 @@ class SimStudio : public ::testing::Test {
   void TearDown() override { sim::reset(); }
 
   FMOD_RESULT load(const std::string &text, FMOD_STUDIO_BANK **bank = nullptr) {
-    FMOD_STUDIO_BANK *loaded = nullptr;
-    const std::string path = bankFile(text);
-    FMOD_RESULT result = FMOD_Studio_System_LoadBankFile(system, path.c_str(), 0, &loaded);
-    std::remove(path.c_str());
-    if (bank != nullptr) *bank = loaded;
-    return result;
+    return loadBankText(system, text, bank);
   }
 
   FMOD_STUDIO_EVENTINSTANCE *instanceOf(const char *path) {
@@ -242,6 +241,42 @@ TEST_F(SimStudio, StudiosOwnThreadDeliversAndEndsOnRequest) {
   sim::awaitStudioCallbacks();
   ASSERT_EQ(delivered.size(), 2u);
   EXPECT_NE(delivered[1].threadSerial, delivered[0].threadSerial);
+}
+
+TEST_F(SimStudio, ThreadsUpdatingTogetherDeliverOneCallbackAtATimeInOrder) {
+  ASSERT_EQ(load("bank \"T\"\nbus \"bus:/\"\nevent \"e\" length 3\nmarker m 1\n"), FMOD_OK);
+  sim::setStudioCallbackThread(sim::StudioCallbackThread::kUpdate);
+  constexpr int kInstances = 20;
+  for (int i = 0; i < kInstances; ++i) {
+    FMOD_STUDIO_EVENTINSTANCE *instance = instanceOf("e");
+    FMOD_Studio_EventInstance_SetCallback(instance, recordAlone, FMOD_STUDIO_EVENT_CALLBACK_ALL);
+    FMOD_Studio_EventInstance_Start(instance);
+    FMOD_Studio_EventInstance_Release(instance);
+  }
+  sim::advance(3);  // each instance starts, passes its marker, stops and is destroyed
+  overlaps.store(0);
+  std::latch together(2);
+  std::vector<std::thread> updaters;
+  for (int u = 0; u < 2; ++u) {
+    updaters.emplace_back([&] {
+      together.arrive_and_wait();
+      EXPECT_EQ(FMOD_Studio_System_Update(system), FMOD_OK);
+    });
+  }
+  for (std::thread &updater : updaters) updater.join();
+
+  EXPECT_EQ(overlaps.load(), 0);
+  // Studio's order, millisecond by millisecond: every instance's start, every marker, every end.
+  std::vector<FMOD_STUDIO_EVENT_CALLBACK_TYPE> expected;
+  for (const auto &tick : std::vector<std::vector<FMOD_STUDIO_EVENT_CALLBACK_TYPE>>{
+           {FMOD_STUDIO_EVENT_CALLBACK_STARTING, FMOD_STUDIO_EVENT_CALLBACK_STARTED},
+           {FMOD_STUDIO_EVENT_CALLBACK_TIMELINE_MARKER},
+           {FMOD_STUDIO_EVENT_CALLBACK_STOPPED, FMOD_STUDIO_EVENT_CALLBACK_DESTROYED}}) {
+    for (int i = 0; i < kInstances; ++i) expected.insert(expected.end(), tick.begin(), tick.end());
+  }
+  std::vector<FMOD_STUDIO_EVENT_CALLBACK_TYPE> types;
+  for (const Delivered &entry : delivered) types.push_back(entry.type);
+  EXPECT_EQ(types, expected);
 }
 
 TEST_F(SimStudio, InRealTimeStudiosThreadPlaysTheTimelineItself) {
