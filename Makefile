@@ -25,12 +25,14 @@ test: build
 	$(MAKE) --no-print-directory sanitize
 	$(MAKE) --no-print-directory test-i386
 
-# The Java suites again, against the libraries built with address and undefined-behaviour
-# sanitizers.
+# The Java and C++ suites again, the whole project built with the address and
+# undefined-behaviour sanitizers (the thread-sanitized tests run in the plain tree).
+SANITIZED_TARGETS = java_runtime lyrebridge_tests unit_tests capture_tests raw_play_stress
 sanitize: deps
 	cmake -S . -B $(BUILD)-asan -DLYRE_SANITIZE=address,undefined $(CMAKE_FLAGS)
-	cmake --build $(BUILD)-asan -j $(JOBS) --target java_runtime lyrebridge_tests
-	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS) -L java
+	cmake --build $(BUILD)-asan -j $(JOBS) --target $(SANITIZED_TARGETS)
+	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS) -L 'java|cpp'
+
 
 # Every benchmark (CTest label bench); each prints `figure <name> <value> <unit>` lines.
 bench: build
