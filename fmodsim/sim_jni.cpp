@@ -2,10 +2,12 @@
 #include <jni.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core_objects.h"
 #include "fmodsim_Sim.h"
@@ -14,6 +16,7 @@
 #include "record.h"
 #include "room.h"
 #include "sim.h"
+#include "stream.h"
 
 namespace {
 
@@ -186,6 +189,28 @@ JNIEXPORT jlong JNICALL Java_fmodsim_Sim_playSound(JNIEnv *, jclass, jlong sound
   FMOD_CHANNEL *channel = nullptr;
   if (system != nullptr) FMOD_System_PlaySound(system, at<FMOD_SOUND>(sound), nullptr, 0, &channel);
   return static_cast<jlong>(reinterpret_cast<uintptr_t>(channel));
+}
+
+JNIEXPORT jboolean JNICALL Java_fmodsim_Sim_tapStream(JNIEnv *, jclass, jlong sound,
+                                                     jint capacityBytes) {
+  return sim::tapStream(at<FMOD_SOUND>(sound), static_cast<size_t>(std::max(capacityBytes, 0)));
+}
+
+JNIEXPORT jbyteArray JNICALL Java_fmodsim_Sim_drainStream(JNIEnv *env, jclass, jlong sound) {
+  size_t overflowed = 0;
+  const std::vector<unsigned char> bytes = sim::drainStreamTap(at<FMOD_SOUND>(sound), overflowed);
+  if (overflowed > 0) {
+    const std::string message =
+        "the stream's tap was not drained in time: " + std::to_string(overflowed) + " bytes lost";
+    env->ThrowNew(env->FindClass("java/lang/IllegalStateException"), message.c_str());
+    return nullptr;
+  }
+  jbyteArray array = env->NewByteArray(static_cast<jsize>(bytes.size()));
+  if (array != nullptr) {
+    env->SetByteArrayRegion(array, 0, static_cast<jsize>(bytes.size()),
+                            reinterpret_cast<const jbyte *>(bytes.data()));
+  }
+  return array;
 }
 
 JNIEXPORT jstring JNICALL Java_fmodsim_Sim_describeSound(JNIEnv *env, jclass, jlong sound) {

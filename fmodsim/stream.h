@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "core_objects.h"
 
@@ -24,5 +25,14 @@ size_t pullStreamFrames(Channel &channel, float *out, size_t frames);
 // The first read of a sound with a PCM read callback, made as FMOD makes it during creation.
 // Call without the state lock; does nothing for other sounds.
 void primeStream(FMOD_SOUND *sound);
+
+// Keeps a copy of every byte the sound's read callback delivers from now on, up to `capacity`
+// bytes not yet taken (reserved now, so the reads never allocate; bytes beyond it are counted
+// and dropped), until reset. Returns false for an unknown sound.
+bool tapStream(FMOD_SOUND *sound, size_t capacity);
+
+// Takes what the tap of the sound has kept since the last call; `overflowed` receives how many
+// bytes it had to drop since then.
+std::vector<unsigned char> drainStreamTap(FMOD_SOUND *sound, size_t &overflowed);
 
 }  // namespace sim

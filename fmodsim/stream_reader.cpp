@@ -38,6 +38,23 @@ struct DecodeBuffer {
 // then, so a reader that dropped the lock comes back to the same buffer.
 std::map<const Sound *, std::unique_ptr<DecodeBuffer>> decodeBuffers;  // under the state lock
 
+// What a test asked to see of a stream's reads (tapStream).
+struct Tap {
+  std::vector<unsigned char> bytes;  // capacity reserved when the tap is set
+  size_t overflowed = 0;
+};
+std::map<const FMOD_SOUND *, Tap> taps;  // under the state lock
+
+void keepInTap(const DecodeBuffer &buffer) {
+  auto entry = taps.find(buffer.handle);
+  if (entry == taps.end()) return;
+  Tap &tap = entry->second;
+  const size_t room = tap.bytes.capacity() - tap.bytes.size();
+  const size_t kept = std::min(room, buffer.target.size());
+  tap.bytes.insert(tap.bytes.end(), buffer.target.begin(), buffer.target.begin() + kept);
+  tap.overflowed += buffer.target.size() - kept;
+}
+
 DecodeBuffer *bufferOf(const Sound &sound) {
   auto entry = decodeBuffers.find(&sound);
   return entry != decodeBuffers.end() ? entry->second.get() : nullptr;
@@ -67,6 +84,7 @@ void readOnce(DecodeBuffer &buffer, std::unique_lock<std::mutex> &lock) {
       buffer.read(buffer.handle, buffer.target.data(), static_cast<unsigned int>(buffer.readBytes));
   if (result != FMOD_OK) std::memset(buffer.target.data(), 0, buffer.readBytes);
   lock.lock();
+  keepInTap(buffer);
   size_t at = (buffer.head + buffer.filled) % buffer.ring.size();
   for (unsigned char byte : buffer.target) {
     buffer.ring[at] = byte;
@@ -121,11 +139,35 @@ std::atomic<bool> streamThreadRunning{false};
   onReset([] {
     std::lock_guard lock(stateMutex());
     decodeBuffers.clear();
+    taps.clear();
   });
   return true;
 }();
 
 }  // namespace
+
+bool tapStream(FMOD_SOUND *handle, size_t capacity) {
+  std::lock_guard lock(stateMutex());
+  if (find<Sound>(handle) == nullptr) return false;
+  Tap &tap = taps[handle];
+  tap.bytes.clear();
+  tap.bytes.reserve(capacity);
+  tap.overflowed = 0;
+  return true;
+}
+
+std::vector<unsigned char> drainStreamTap(FMOD_SOUND *handle, size_t &overflowed) {
+  std::lock_guard lock(stateMutex());
+  overflowed = 0;
+  auto entry = taps.find(handle);
+  if (entry == taps.end()) return {};
+  Tap &tap = entry->second;
+  std::vector<unsigned char> taken(tap.bytes.begin(), tap.bytes.end());
+  tap.bytes.clear();  // keeps the reserved capacity
+  overflowed = tap.overflowed;
+  tap.overflowed = 0;
+  return taken;
+}
 
 size_t pullStreamFrames(Channel &channel, float *out, size_t frames) {
   DecodeBuffer *buffer = bufferOf(*channel.sound);

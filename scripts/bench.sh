@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark registered with CTest under the label "bench", prints their
 # `figure <name> <value> <unit>` lines with the machine and date they were measured on, and
-# writes them into the generated section of docs/performance.md and docs/voice-quality.md.
+# writes them into the generated sections of docs/performance.md, docs/voice-quality.md and
+# docs/reliability.md.
 set -euo pipefail
 build=${1:-build}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,7 +23,8 @@ echo "$figures"
 # Which document owns which figures, by name.
 performance='^figure (native_call|empty_native_call|callback_|rawplay_|capture_chunk|create_record_sound)'
 quality='^figure (erle_|agc_|near_end_|double_talk_|vad_|option_|jitter_)'
-unowned=$(grep -vE "$performance|$quality" <<<"$figures" || true)
+reliability='^figure (soak_)'
+unowned=$(grep -vE "$performance|$quality|$reliability" <<<"$figures" || true)
 [[ -z $unowned ]] || echo "bench: no document owns these figures:"$'\n'"$unowned" >&2
 
 begin='<!-- begin: figures written by make bench; everything up to the end marker is replaced -->'
@@ -66,3 +68,4 @@ write_section() {
 
 write_section "$root/docs/performance.md" "$performance"
 write_section "$root/docs/voice-quality.md" "$quality"
+write_section "$root/docs/reliability.md" "$reliability"

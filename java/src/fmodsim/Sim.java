@@ -86,6 +86,19 @@ public final class Sim {
   public static native long playSound(long sound);
 
   /**
+   * Keeps a copy of every byte the sound's PCM read callback delivers from now on (what the
+   * mixer will play of it), up to capacityBytes not yet drained, until reset. False for an
+   * unknown sound.
+   */
+  public static native boolean tapStream(long sound, int capacityBytes);
+
+  /**
+   * Takes the bytes the sound's tap has kept since the last call (empty when it has no tap).
+   * Throws IllegalStateException when the tap had to drop bytes for want of room.
+   */
+  public static native byte[] drainStream(long sound);
+
+  /**
    * What the simulated FMOD holds for a sound: "mode=0x.. format=.. channels=.. frequency=..
    * decodebuffersize=.. length=.. pcmread=yes|no pcmsetpos=yes|no" (length in bytes), or ""
    * for an unknown sound.
