@@ -28,7 +28,8 @@ void primeStream(FMOD_SOUND *sound);
 
 // Keeps a copy of every byte the sound's read callback delivers from now on, up to `capacity`
 // bytes not yet taken (reserved now, so the reads never allocate; bytes beyond it are counted
-// and dropped), until reset. Returns false for an unknown sound.
+// and dropped), until reset or a call with capacity 0, which ends the tap. Returns false for an
+// unknown sound.
 bool tapStream(FMOD_SOUND *sound, size_t capacity);
 
 // Takes what the tap of the sound has kept since the last call; `overflowed` receives how many

@@ -148,6 +148,10 @@ std::atomic<bool> streamThreadRunning{false};
 
 bool tapStream(FMOD_SOUND *handle, size_t capacity) {
   std::lock_guard lock(stateMutex());
+  if (capacity == 0) {
+    taps.erase(handle);
+    return true;
+  }
   if (find<Sound>(handle) == nullptr) return false;
   Tap &tap = taps[handle];
   tap.bytes.clear();

@@ -74,6 +74,7 @@ public final class Soak {
 
   private Result go() throws Exception {
     Sim.reset();
+    Sim.setTracing(false);  // the simulation's trace would keep a line per call
     quillonJNI.setLogListener(line -> {});
     check("FMOD_System_Create", quillonJNI.FMOD_System_Create());
     check("FMOD_System_Init", quillonJNI.FMOD_System_Init(64, 0, 0));
@@ -175,6 +176,7 @@ public final class Soak {
 
     void release() {
       drain();
+      Sim.tapStream(sound, 0);
       check("FMOD_RAWPlaySound_Release", quillonJNI.FMOD_RAWPlaySound_Release(sound));
     }
   }

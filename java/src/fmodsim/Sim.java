@@ -87,8 +87,8 @@ public final class Sim {
 
   /**
    * Keeps a copy of every byte the sound's PCM read callback delivers from now on (what the
-   * mixer will play of it), up to capacityBytes not yet drained, until reset. False for an
-   * unknown sound.
+   * mixer will play of it), up to capacityBytes not yet drained, until reset or a call with
+   * capacityBytes 0, which ends the tap. False for an unknown sound.
    */
   public static native boolean tapStream(long sound, int capacityBytes);
 
