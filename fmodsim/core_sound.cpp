@@ -216,6 +216,9 @@ FMOD_RESULT F_CALL FMOD_Sound_Release(FMOD_SOUND *sound) {
   }
   for (sim::SyncPoint *point : object->syncPoints) sim::retire(point);
   sim::countMemory(-static_cast<long long>(object->samples.size()));
+  // The object stays until reset, but its sample data goes now, as FMOD's does: every reader
+  // finds the sound under the state lock, which this call holds, and finds it dead from now on.
+  std::vector<unsigned char>().swap(object->samples);
   sim::retire(object);
   return FMOD_OK;
 }

@@ -34,8 +34,8 @@ struct DecodeBuffer {
   size_t space() const { return ring.size() - filled; }
 };
 
-// One per streamed sound with a read callback, until reset. Entries are never erased before
-// then, so a reader that dropped the lock comes back to the same buffer.
+// One per streamed sound with a read callback, until its sound is released and no read is in
+// progress (a reader that dropped the lock comes back to the same buffer), or reset.
 std::map<const Sound *, std::unique_ptr<DecodeBuffer>> decodeBuffers;  // under the state lock
 
 // What a test asked to see of a stream's reads (tapStream).
@@ -115,6 +115,9 @@ void refillPlayingStreams() {
     DecodeBuffer &buffer = makeBuffer(*sound);
     while (sound->alive.load() && readable(buffer)) readOnce(buffer, lock);
   }
+  std::erase_if(decodeBuffers, [](const auto &entry) {
+    return !entry.first->alive.load() && !entry.second->reading;
+  });
 }
 
 std::thread streamThread;
