@@ -4,9 +4,11 @@
 // timelineMarker method. Destroying the instance frees the record.
 //
 // The callback runs on Studio's thread: it takes no lock of its own once the method IDs are
-// known, allocates no native memory, and attaches a thread the Java VM has not seen only once.
+// known (but for the moment an instance is destroyed), allocates no native memory, and
+// attaches a thread the Java VM has not seen only once.
 #include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <new>
 
 #include "fmod_quillonJNI.h"
@@ -25,6 +27,12 @@ struct CallbackRecord {
   // this one when the instance is destroyed: no callback for the instance can follow that.
   CallbackRecord *earlier;
 };
+
+// Registering reads the instance's record and stores a new one that chains it; destroying
+// takes the record away. Each is one step under this lock, so two threads registering on one
+// instance chain both records (neither is lost), and a record taken for freeing is never
+// chained again. Held for the user-data calls only, never across a call into Java.
+std::mutex recordsMutex;
 
 // Set once by the first registration that finds the class, then only read.
 std::atomic<jclass> callbackClass{nullptr};
@@ -152,8 +160,12 @@ FMOD_RESULT F_CALLBACK eventCallback(FMOD_STUDIO_EVENT_CALLBACK_TYPE type,
   auto *record = static_cast<CallbackRecord *>(userData);
 
   if (type == FMOD_STUDIO_EVENT_CALLBACK_DESTROYED) {
-    instance->setUserData(nullptr);
-    freeRecords(env, record);
+    {
+      std::lock_guard lock(recordsMutex);
+      if (instance->getUserData(&userData) != FMOD_OK) return FMOD_OK;
+      instance->setUserData(nullptr);
+    }
+    freeRecords(env, static_cast<CallbackRecord *>(userData));
     return FMOD_OK;
   }
   // On a Java thread (Studio set to deliver during update) an exception of the caller's may be
@@ -199,11 +211,16 @@ extern "C" JNIEXPORT jint JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1EventInstan
   }
 
   Studio::EventInstance *target = studioObject<Studio::EventInstance>(instance);
-  void *earlier = nullptr;
-  if (target->getUserData(&earlier) == FMOD_OK) {
-    record->earlier = static_cast<CallbackRecord *>(earlier);
+  bool kept;
+  {
+    std::lock_guard lock(recordsMutex);
+    void *earlier = nullptr;
+    if (target->getUserData(&earlier) == FMOD_OK) {
+      record->earlier = static_cast<CallbackRecord *>(earlier);
+    }
+    kept = target->setUserData(record) == FMOD_OK;
   }
-  if (target->setUserData(record) != FMOD_OK) {
+  if (!kept) {
     // Nothing holds the record now: give it back, rather than keep its Java object alive for
     // good. The earlier record stays where it is.
     record->earlier = nullptr;

@@ -389,3 +389,38 @@ TEST_F(CallbackDelivery, FirstCallbacksArrivingTogetherOnSeveralThreads) {
 }
 
 }  // namespace
+
+// Java threads registering on one instance at once chain every record: none is lost, and the
+// instance's destruction gives every callback object back.
+TEST_F(CallbackDelivery, ThreadsRegisteringOnOneInstanceTogetherLoseNoRecord) {
+  constexpr int kThreads = 4;
+  constexpr int kEach = 200;
+  FMOD_STUDIO_EVENTINSTANCE *instance = nullptr;
+  ASSERT_EQ(FMOD_Studio_EventDescription_CreateInstance(shortEvent, &instance), FMOD_OK);
+  const jlong handle = bridge::nonNegativeJlongFrom(instance);
+  std::latch together(kThreads);
+  std::vector<std::thread> registering;
+  for (int t = 0; t < kThreads; ++t) {
+    registering.emplace_back([&] {
+      JNIEnv *java = fakejvm::attachJavaThread();
+      jclass callingClass = fakejvm::quillonClass(java);
+      together.arrive_and_wait();
+      for (int i = 0; i < kEach; ++i) {
+        int serial = 0;
+        EXPECT_EQ(setCallback(java, callingClass, handle, kJavaTypes, false, &serial), FMOD_OK);
+      }
+      java->DeleteLocalRef(callingClass);
+      fakejvm::detachJavaThread();
+    });
+  }
+  for (std::thread &thread : registering) thread.join();
+  EXPECT_EQ(fakejvm::liveGlobalsToCallbackObjects(), kThreads * kEach);
+
+  sim::setStudioCallbackThread(sim::StudioCallbackThread::kUpdate);
+  ASSERT_EQ(FMOD_Studio_EventInstance_Release(instance), FMOD_OK);
+  ASSERT_EQ(FMOD_Studio_System_Update(system), FMOD_OK);
+  sim::advance(1);
+  ASSERT_EQ(FMOD_Studio_System_Update(system), FMOD_OK);
+  awaitInstancesDestroyed();
+  EXPECT_EQ(fakejvm::liveGlobalsToCallbackObjects(), 0);
+}
