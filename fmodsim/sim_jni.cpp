@@ -192,7 +192,7 @@ JNIEXPORT jlong JNICALL Java_fmodsim_Sim_playSound(JNIEnv *, jclass, jlong sound
 }
 
 JNIEXPORT jboolean JNICALL Java_fmodsim_Sim_tapStream(JNIEnv *, jclass, jlong sound,
-                                                     jint capacityBytes) {
+                                                      jint capacityBytes) {
   return sim::tapStream(at<FMOD_SOUND>(sound), static_cast<size_t>(std::max(capacityBytes, 0)));
 }
 
