@@ -39,9 +39,9 @@ public final class Soak {
   static final String BANK = String.join("\n", "bank \"Soak\"", "bus \"bus:/\"",
       "event \"event:/Soak/Shot\" length 200", "marker \"Half\" 100", "");
 
-  /** What a run measured. Memory in KiB; "outside the heap" is resident memory less the heap. */
-  public record Result(double seconds, long rssStartKib, long rssEndKib, long outsideHeapStartKib,
-      long outsideHeapEndKib, int javaThreadsStart, int javaThreadsEnd, int nativeThreadsStart,
+  /** What a run measured; resident memory in KiB. */
+  public record Result(double seconds, long rssStartKib, long rssEndKib,
+      int javaThreadsStart, int javaThreadsEnd, int nativeThreadsStart,
       int nativeThreadsEnd, long callbackObjects, long callbackObjectsHeld, long instances,
       long callbacksStarted, long callbacksStopped, long markers, long capturedChunks,
       long recordSounds, long coreCalls, long voicesMade, long samplesPushed, long samplesHeard,
@@ -114,8 +114,8 @@ public final class Soak {
       faults += c.faults;
       if (firstFault == null) firstFault = c.firstFault;
     }
-    return new Result(seconds, start[0], end[0], start[1], end[1], (int) start[2], (int) end[2],
-        (int) start[3], (int) end[3], callbackObjects.size(), held, instances, started.get(),
+    return new Result(seconds, start[0], end[0], (int) start[1], (int) end[1],
+        (int) start[2], (int) end[2], callbackObjects.size(), held, instances, started.get(),
         stopped.get(), markers.get(), capturedChunks, recordSounds, coreCalls, voicesMade, pushed,
         heard, afterSilence, byCap, faults, firstFault, List.copyOf(failures));
   }
@@ -131,12 +131,10 @@ public final class Soak {
     return event;
   }
 
-  /** Resident memory, resident memory outside the Java heap, Java and native thread counts. */
+  /** Resident memory, Java and native thread counts. */
   private static long[] sample() throws IOException {
-    System.gc();
-    long rss = Resources.residentKib();
-    long heap = Runtime.getRuntime().totalMemory() / 1024;
-    return new long[] {rss, rss - heap, Thread.getAllStackTraces().size(), Resources.nativeThreads()};
+    return new long[] {Resources.residentKib(), Thread.getAllStackTraces().size(),
+        Resources.nativeThreads()};
   }
 
   /** A voice: its sound, its channel and its check. */

@@ -1,45 +1,61 @@
 package reliability;
 
 import static org.junit.jupiter.api.Assertions.assertEquals;
-import static org.junit.jupiter.api.Assertions.assertNull;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
+import java.util.ArrayList;
+import java.util.HashMap;
 import java.util.List;
+import java.util.Map;
 import org.junit.jupiter.api.Test;
-import soak.Soak;
+import soak.SoakBench;
 
 /**
- * A short soak: every thread of a game with voice chat at work at once for 20 s. The library
- * must lose no audio beyond the jitter rule, keep its threads and memory flat, and let go of
- * every callback object once its instance is gone.
+ * A short soak: every thread of a game with voice chat at work at once for 20 s, in a Java VM
+ * of its own. The library must lose no audio beyond the jitter rule, keep its threads and
+ * memory flat, and let go of every callback object once its instance is gone.
  */
 class SoakTest {
-  /** What the library, the simulation and the Java VM may add in resident memory (see below). */
-  static final long OUTSIDE_HEAP_GROWTH_KIB = 16 * 1024;
+  /**
+   * What resident memory may grow from a quarter of the run to its end. Voices (a 64 KiB ring
+   * each, ~50 made in that time) and capture chains (~4) are made and released all along: a
+   * leak of either would pass this bound.
+   */
+  static final double RSS_GROWTH_MIB = 3;
 
   @Test
   void everythingAtOnceStaysFlatAndLosesNoAudio() throws Exception {
-    Soak.Result r = Soak.run(20);
-    System.out.println(r);
+    List<String> lines = new ArrayList<>();
+    assertEquals(0, SoakBench.runIsolated(20, lines), "the soak's VM ended badly");
+    Map<String, Double> f = new HashMap<>();
+    for (String line : lines) {
+      String[] words = line.split(" ");
+      if (words.length == 4 && words[0].equals("figure")) f.put(words[1], Double.valueOf(words[2]));
+    }
 
-    assertEquals(List.of(), r.failures(), "calls that failed");
-    assertNull(r.firstFault(), "every sample heard was pushed, in order, lost only by the rule");
-    assertTrue(r.samplesHeard() > r.samplesPushed() / 2, "the voices were heard");
-    assertTrue(r.capturedChunks() > 1000 && r.recordSounds() >= 3, "the microphone was captured");
-    assertTrue(r.instances() > 100, "events were played");
+    assertEquals(0, f.get("soak_call_failures"), "calls that failed (see the output)");
+    assertEquals(0, f.get("soak_voice_faults"),
+        "samples heard out of order, never pushed, or lost other than by the jitter rule");
+    assertTrue(f.get("soak_samples_heard") > f.get("soak_samples_pushed") / 2, "voices heard");
+    assertTrue(f.get("soak_captured_chunks") > 1000, "the microphone was captured");
+    assertTrue(f.get("soak_record_sounds_made") >= 3, "record sounds were made anew");
+    double instances = f.get("soak_event_instances");
+    assertTrue(instances > 100, "events were played");
 
     // Each instance started, passed its marker and stopped, and the library let go of it.
-    assertEquals(r.instances(), r.callbacksStarted());
-    assertEquals(r.instances(), r.markers());
-    assertEquals(r.instances(), r.callbacksStopped());
-    assertEquals(0, r.callbackObjectsHeld(), "callback objects still referenced by the library");
+    assertEquals(instances, f.get("soak_callbacks_started"));
+    assertEquals(instances, f.get("soak_callbacks_markers"));
+    assertEquals(instances, f.get("soak_callbacks_stopped"));
+    assertEquals(0, f.get("soak_callback_objects_held"), "objects the library still referenced");
 
-    assertEquals(r.javaThreadsStart(), r.javaThreadsEnd(), "Java threads (attached ones count)");
-    assertEquals(r.nativeThreadsStart(), r.nativeThreadsEnd(), "threads of the process");
-    // Voices and record sounds are made and released hundreds of times over the run: a leaked
-    // ring (64 KiB) per voice or a leaked capture chain would pass this bound within seconds.
-    long growth = r.outsideHeapEndKib() - r.outsideHeapStartKib();
-    assertTrue(growth < OUTSIDE_HEAP_GROWTH_KIB, "memory outside the heap grew by " + growth
-        + " KiB");
+    assertEquals(f.get("soak_java_threads_start"), f.get("soak_java_threads_end"),
+        "Java threads (threads the library attached count)");
+    assertEquals(f.get("soak_native_threads_start"), f.get("soak_native_threads_end"),
+        "threads of the process");
+    // Under AddressSanitizer freed memory waits in quarantine, so memory is checked elsewhere.
+    if (System.getenv("ASAN_OPTIONS") == null) {
+      double growth = f.get("soak_rss_end_mib") - f.get("soak_rss_start_mib");
+      assertTrue(growth < RSS_GROWTH_MIB, "resident memory grew by " + growth + " MiB");
+    }
   }
 }
