@@ -87,6 +87,11 @@ void destroyAllObjects() {
   owned.clear();
 }
 
+size_t objectsMade() {
+  std::lock_guard lock(registryMutex);
+  return owned.size();
+}
+
 void setFactory(Kind kind, Factory factory) { factories[static_cast<size_t>(kind)] = factory; }
 
 std::unique_ptr<Object> makeObject(Kind kind) {

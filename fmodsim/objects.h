@@ -89,6 +89,9 @@ void retire(Object *object);
 // Destroys every object (reset only).
 void destroyAllObjects();
 
+// How many objects were made since the last reset, dead ones included: all are held until then.
+size_t objectsMade();
+
 // Makes a default object of a kind (used by tests to register chosen handles); the factory
 // for each kind is installed by the module that defines its type.
 using Factory = std::unique_ptr<Object> (*)();

@@ -191,6 +191,10 @@ JNIEXPORT jlong JNICALL Java_fmodsim_Sim_playSound(JNIEnv *, jclass, jlong sound
   return static_cast<jlong>(reinterpret_cast<uintptr_t>(channel));
 }
 
+JNIEXPORT jlong JNICALL Java_fmodsim_Sim_objectsMade(JNIEnv *, jclass) {
+  return static_cast<jlong>(sim::objectsMade());
+}
+
 JNIEXPORT jboolean JNICALL Java_fmodsim_Sim_tapStream(JNIEnv *, jclass, jlong sound,
                                                       jint capacityBytes) {
   return sim::tapStream(at<FMOD_SOUND>(sound), static_cast<size_t>(std::max(capacityBytes, 0)));

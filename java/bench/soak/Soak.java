@@ -40,8 +40,8 @@ public final class Soak {
       "event \"event:/Soak/Shot\" length 200", "marker \"Half\" 100", "");
 
   /** What a run measured; resident memory in KiB. */
-  public record Result(double seconds, long rssStartKib, long rssEndKib,
-      int javaThreadsStart, int javaThreadsEnd, int nativeThreadsStart,
+  public record Result(double seconds, long rssStartKib, long rssEndKib, long simObjectsStart,
+      long simObjectsEnd, int javaThreadsStart, int javaThreadsEnd, int nativeThreadsStart,
       int nativeThreadsEnd, long callbackObjects, long callbackObjectsHeld, long instances,
       long callbacksStarted, long callbacksStopped, long markers, long capturedChunks,
       long recordSounds, long coreCalls, long voicesMade, long samplesPushed, long samplesHeard,
@@ -114,7 +114,7 @@ public final class Soak {
       faults += c.faults;
       if (firstFault == null) firstFault = c.firstFault;
     }
-    return new Result(seconds, start[0], end[0], (int) start[1], (int) end[1],
+    return new Result(seconds, start[0], end[0], start[3], end[3], (int) start[1], (int) end[1],
         (int) start[2], (int) end[2], callbackObjects.size(), held, instances, started.get(),
         stopped.get(), markers.get(), capturedChunks, recordSounds, coreCalls, voicesMade, pushed,
         heard, afterSilence, byCap, faults, firstFault, List.copyOf(failures));
@@ -131,10 +131,10 @@ public final class Soak {
     return event;
   }
 
-  /** Resident memory, Java and native thread counts. */
+  /** Resident memory, Java and native thread counts, objects the simulation holds. */
   private static long[] sample() throws IOException {
     return new long[] {Resources.residentKib(), Thread.getAllStackTraces().size(),
-        Resources.nativeThreads()};
+        Resources.nativeThreads(), Sim.objectsMade()};
   }
 
   /** A voice: its sound, its channel and its check. */

@@ -55,6 +55,8 @@ public final class SoakBench {
     figure("soak_seconds", r.seconds(), "s");
     figure("soak_rss_start_mib", r.rssStartKib() / 1024.0, "MiB");
     figure("soak_rss_end_mib", r.rssEndKib() / 1024.0, "MiB");
+    figure("soak_sim_objects_start", r.simObjectsStart(), "objects");
+    figure("soak_sim_objects_end", r.simObjectsEnd(), "objects");
     figure("soak_java_threads_start", r.javaThreadsStart(), "threads");
     figure("soak_java_threads_end", r.javaThreadsEnd(), "threads");
     figure("soak_native_threads_start", r.nativeThreadsStart(), "threads");

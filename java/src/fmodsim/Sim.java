@@ -86,6 +86,12 @@ public final class Sim {
   public static native long playSound(long sound);
 
   /**
+   * How many objects (Core and Studio) the simulation made since the last reset. Released ones
+   * count too: it keeps every object until reset, so that a handle never leads to freed memory.
+   */
+  public static native long objectsMade();
+
+  /**
    * Keeps a copy of every byte the sound's PCM read callback delivers from now on (what the
    * mixer will play of it), up to capacityBytes not yet drained, until reset or a call with
    * capacityBytes 0, which ends the tap. False for an unknown sound.
