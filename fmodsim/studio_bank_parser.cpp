@@ -1,19 +1,25 @@
-// The simulation's text bank format (docs/studio-banks.md), read into plain
-// values: words, numbers, options and statements, with every rule of the format
-// checked here.
+// The simulation's text bank format (docs/studio-banks.md), read into plain values: words,
+// numbers, options and statements, with every rule of the format checked here.
 #include "studio_bank_parser.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 namespace sim {
 namespace {
 
-// One line split into words. A word in double quotes may hold blanks and three
-// escapes: a backslash before a quote or a backslash, and a backslash, x and
-// two hex digits for any byte. A # outside quotes ends the line.
+bool isHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// One line split into words. A word in double quotes may hold blanks and three escapes: a
+// backslash before a quote or a backslash, and a backslash, x and two hex digits for any byte.
+// A # outside quotes ends the line.
 bool splitWords(const std::string &line, std::vector<std::string> &words) {
   size_t i = 0;
   while (i < line.size()) {
@@ -33,12 +39,11 @@ bool splitWords(const std::string &line, std::vector<std::string> &words) {
         }
         if (++i >= line.size()) return false;
         if (line[i] == 'x') {
-          if (i + 2 >= line.size()) return false;
-          char hex[3] = {line[i + 1], line[i + 2], '\0'};
-          char *end = nullptr;
-          const long byte = std::strtol(hex, &end, 16);
-          if (end != hex + 2) return false;
-          word += static_cast<char>(byte);
+          if (i + 2 >= line.size() || !isHexDigit(line[i + 1]) || !isHexDigit(line[i + 2])) {
+            return false;
+          }
+          const char hex[3] = {line[i + 1], line[i + 2], '\0'};
+          word += static_cast<char>(std::strtol(hex, nullptr, 16));
           i += 2;
         } else {
           word += line[i];
@@ -55,24 +60,53 @@ bool splitWords(const std::string &line, std::vector<std::string> &words) {
   return true;
 }
 
+// A number is decimal digits, or 0x and hexadecimal digits, optionally after a minus sign:
+// every byte of the word is checked, as strtoll would take blanks, a plus sign and octal, and
+// stop at a zero byte that a quoted word may hold.
 std::optional<long long> integerOf(const std::string &word) {
-  if (word.empty()) return std::nullopt;
-  char *end = nullptr;
-  const long long value = std::strtoll(word.c_str(), &end, 0);
-  if (*end != '\0') return std::nullopt;
+  const size_t sign = !word.empty() && word[0] == '-' ? 1 : 0;
+  const bool hex = word.compare(sign, 2, "0x") == 0 || word.compare(sign, 2, "0X") == 0;
+  const size_t digits = sign + (hex ? 2 : 0);
+  if (digits == word.size()) return std::nullopt;
+  for (size_t i = digits; i < word.size(); ++i) {
+    if (!(hex ? isHexDigit(word[i]) : isDigit(word[i]))) return std::nullopt;
+  }
+  errno = 0;
+  const long long value = std::strtoll(word.c_str(), nullptr, hex ? 16 : 10);
+  if (errno == ERANGE) return std::nullopt;
   return value;
 }
 
+// Floats as C writes them, the whole word: no leading blanks, nothing after a zero byte.
 std::optional<float> floatOf(const std::string &word) {
-  if (word.empty()) return std::nullopt;
+  if (word.empty() || std::isspace(static_cast<unsigned char>(word[0]))) return std::nullopt;
   char *end = nullptr;
   const float value = std::strtof(word.c_str(), &end);
-  if (*end != '\0') return std::nullopt;
+  if (end != word.c_str() + word.size()) return std::nullopt;
   return value;
+}
+
+// Whether a number read fits the field it is for: one that does not is an error, never
+// wrapped into another value.
+template <class T, class Value>
+bool fitsField(const Value &value) {
+  if constexpr (std::is_enum_v<T>) {
+    return fitsField<std::underlying_type_t<T>>(value);
+  } else if constexpr (std::is_integral_v<T> && std::is_integral_v<Value>) {
+    return std::in_range<T>(value);
+  } else {
+    return true;
+  }
 }
 
 // {xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}
 std::optional<FMOD_GUID> guidOf(const std::string &word) {
+  // The shape first: sscanf's %x would also take blanks, signs and 0x prefixes.
+  if (word.size() != 38) return std::nullopt;
+  for (size_t i = 1; i < 37; ++i) {
+    const bool hyphen = i == 9 || i == 14 || i == 19 || i == 24;
+    if (hyphen ? word[i] != '-' : !isHexDigit(word[i])) return std::nullopt;
+  }
   unsigned int d1, d2, d3, b[8];
   char close = 0;
   if (word.size() != 38 ||
@@ -86,8 +120,7 @@ std::optional<FMOD_GUID> guidOf(const std::string &word) {
   return guid;
 }
 
-// A stable made-up identity for what a bank declares without one (FNV-1a over
-// the text).
+// A stable made-up identity for what a bank declares without one (FNV-1a over the text).
 unsigned long long fingerprint(const std::string &text, unsigned long long seed) {
   unsigned long long hash = 14695981039346656037ull ^ seed;
   for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
@@ -140,13 +173,12 @@ bool readOption(Options &options, const char *key, T &into, Read read) {
   auto word = options.take(key);
   if (!word) return true;
   auto value = read(*word);
-  if (!value) return false;
+  if (!value || !fitsField<T>(*value)) return false;
   into = static_cast<T>(*value);
   return true;
 }
 
-// parameter NAME [id DATA1 DATA2] [min F] [max F] [default F] [type N] [flags
-// N] [seekspeed F]
+// parameter NAME [id DATA1 DATA2] [min F] [max F] [default F] [type N] [flags N] [seekspeed F]
 bool parseParameter(const std::vector<std::string> &words, const std::string &owner,
                     ParameterDefinition &parameter) {
   if (words.size() < 2) return false;
@@ -156,7 +188,9 @@ bool parseParameter(const std::vector<std::string> &words, const std::string &ow
   parameter.id = {static_cast<unsigned int>(derived >> 32), static_cast<unsigned int>(derived)};
   if (words.size() >= 5 && words[2] == "id") {
     auto data1 = integerOf(words[3]), data2 = integerOf(words[4]);
-    if (!data1 || !data2) return false;
+    if (!data1 || !data2 || !fitsField<unsigned int>(*data1) || !fitsField<unsigned int>(*data2)) {
+      return false;
+    }
     parameter.id = {static_cast<unsigned int>(*data1), static_cast<unsigned int>(*data2)};
     first = 5;
   }
@@ -218,7 +252,7 @@ bool parseBank(std::istream &in, ParsedBank &bank) {
       bank.events.back().parameters.push_back(std::move(parameter));
     } else if (statement == "marker" && words.size() == 3 && !bank.events.empty()) {
       auto position = integerOf(words[2]);
-      if (!position || *position < 0) return false;
+      if (!position || *position < 0 || !fitsField<int>(*position)) return false;
       bank.events.back().markers.push_back({words[1], static_cast<int>(*position)});
     } else {
       return false;
