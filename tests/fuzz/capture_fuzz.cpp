@@ -323,8 +323,13 @@ class Run {
       fail("delivered another count", static_cast<long long>(chunk.count), g.outputCount);
     }
     if (chunk.level < 0 || chunk.level > 10) fail("level out of range", chunk.level);
-    if (chunk.voiceActivity < -1 || chunk.voiceActivity > 1)
+    if (chunk.voiceActivity < -1 || chunk.voiceActivity > 1) {
       fail("voice activity", chunk.voiceActivity);
+    }
+    // The read position moves on by one chunk from where the step locked the sound.
+    const unsigned int next =
+        (card_.lockedOffset / 2 + static_cast<unsigned int>(g.chunkBytes) / 2) % s.recordLength;
+    if (inside && s.recordReadPos != next) fail("the read position moved otherwise", next);
     if (inOrder_ && inside) {
       // The recorded samples from where the step locked the sound, whether it went on from
       // the last chunk or caught up after an overrun.

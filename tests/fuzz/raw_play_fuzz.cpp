@@ -66,6 +66,13 @@ class Run {
  private:
   uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
   uint32_t word16() { return static_cast<uint32_t>(byte()) << 8 | byte(); }
+  // A byte count: mostly well inside the ring (a 16-bit value shifted right), now and then
+  // up to `rings` rings' worth.
+  uint32_t count(uint32_t rings) {
+    const uint32_t raw = word16();
+    const uint8_t scale = byte();
+    return (scale & 0x80) != 0 ? raw * (1 + scale % rings) : raw >> (scale & 15);
+  }
 
   void step() {
     const uint8_t op = byte();
@@ -107,11 +114,11 @@ class Run {
     playback::rawPlayRegistry().add(std::move(voice));
   }
 
-  // Pushes count bytes, counted on from the voice's earlier pushes so each is told apart;
-  // now and then up to four rings' worth in one call.
+  // Pushes bytes counted on from the voice's earlier pushes, so each is told apart; now and
+  // then up to four rings' worth in one call.
   void push(int sound) {
     const auto voice = playback::rawPlayRegistry().find(soundOf(sound));
-    const uint32_t count = word16() * ((byte() & 3) == 3 ? 4 : 1);
+    const uint32_t count = this->count(4);
     if (voice == nullptr) return;
     Model &model = models_.at(voice.get());
     Block bytes(count, 0);
@@ -127,10 +134,7 @@ class Run {
     checkVoice(*voice);
   }
 
-  uint32_t readLength() {
-    const uint32_t length = word16();
-    return (byte() & 1) != 0 ? length * 3 : length;  // up to three rings' worth
-  }
+  uint32_t readLength() { return count(3); }
 
   void readThroughCallback(int sound) {
     const uint32_t length = readLength();
