@@ -71,6 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const long long wanted = static_cast<long long>(blocks * unit) + (lengthOffset % 4);
     const size_t lengthIn = wanted > 0 ? static_cast<size_t>(wanted) : 0;
     const size_t expected = resampler->outputLength(lengthIn);
+    // The same from the rates themselves: lengthIn * out / in samples when that is whole.
+    const long long scaled = static_cast<long long>(lengthIn) * outRate;
+    if (expected != (scaled % inRate == 0 ? static_cast<size_t>(scaled / inRate) : 0)) {
+      fail("outputLength differs from the rates' ratio", inRate, outRate, lengthIn);
+    }
     const long long room = static_cast<long long>(expected) + roomOffset % 3;
     const size_t maxLen = room > 0 ? static_cast<size_t>(room) : 0;
 
