@@ -7,8 +7,8 @@ WINDOWS_CMAKE_FLAGS ?=
 DEPS_DIR ?= /opt/lyrebridge
 HOST_ARCH := $(shell dpkg --print-architecture 2>/dev/null)
 
-.PHONY: demo test test-i386 sanitize bench build build-i386 windows windows-x64 windows-x86 deps \
-        clean
+.PHONY: demo test test-i386 sanitize fuzz bench build build-i386 windows windows-x64 windows-x86 \
+        deps clean
 
 # The main job. It builds only what it runs: the bridge, the simulated FMOD and the demo's jar.
 # Options through DEMO_FLAGS, e.g. make demo DEMO_FLAGS=--realtime (see --help).
@@ -18,11 +18,12 @@ demo: deps
 	cmake --build $(BUILD) -j $(JOBS) --target demo_runtime
 	$(BUILD)/bin/lyre-java demo.VoiceChatDemo --out out/demo $(DEMO_FLAGS)
 
-# Every test: the 64-bit build; the Java suites against sanitized libraries; then the whole
-# project built -m32 and tested in an i386 JVM.
+# Every test: the 64-bit build; the Java suites against sanitized libraries; a short run of
+# each fuzz target; then the whole project built -m32 and tested in an i386 JVM.
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE bench
 	$(MAKE) --no-print-directory sanitize
+	$(MAKE) --no-print-directory fuzz
 	$(MAKE) --no-print-directory test-i386
 
 # The Java and C++ suites again, the whole project built with the address and
@@ -33,6 +34,16 @@ sanitize: deps
 	cmake --build $(BUILD)-asan -j $(JOBS) --target $(SANITIZED_TARGETS)
 	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS) -L 'java|cpp'
 
+
+# The libFuzzer targets (tests/fuzz), built by clang in a tree of their own, each run over its
+# seed corpus for FUZZ_SECONDS; each prints `figure fuzz_<target>_runs <N> runs`.
+FUZZ_SECONDS ?= 15
+fuzz:
+	scripts/install-deps.sh fuzz
+	cmake -S . -B $(BUILD)-fuzz -DLYRE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 \
+	  -DCMAKE_C_COMPILER=clang-14 -DLYRE_FUZZ_SECONDS=$(FUZZ_SECONDS)
+	cmake --build $(BUILD)-fuzz -j $(JOBS)
+	cd $(BUILD)-fuzz && ctest --output-on-failure -j $(JOBS) -L fuzz -V
 
 # Every benchmark (CTest label bench); each prints `figure <name> <value> <unit>` lines.
 bench: build
@@ -72,4 +83,5 @@ windows-x64 windows-x86: windows-%:
 	cd $(BUILD)-windows-$* && ctest --output-on-failure
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-i386 $(BUILD)-windows-x64 $(BUILD)-windows-x86 dist
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz $(BUILD)-i386 $(BUILD)-windows-x64 \
+	  $(BUILD)-windows-x86 dist

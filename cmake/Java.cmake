@@ -23,6 +23,13 @@ get_filename_component(LYRE_JDK_HOME ${LYRE_JAVAC_REAL} DIRECTORY)
 get_filename_component(LYRE_JDK_HOME ${LYRE_JDK_HOME} DIRECTORY)
 find_path(LYRE_JNI_INCLUDE jni.h PATHS ${LYRE_JDK_HOME}/include NO_DEFAULT_PATH REQUIRED)
 
+# jni.h alone, for code that defines no natives (the fuzz build compiles no Java).
+add_library(jni_include INTERFACE)
+target_include_directories(jni_include INTERFACE ${LYRE_JNI_INCLUDE} ${LYRE_JNI_INCLUDE}/linux)
+if(LYRE_FUZZ)
+  return()
+endif()
+
 set(JNI_HEADER_DIR ${CMAKE_BINARY_DIR}/jni)
 file(GLOB_RECURSE LYRE_JAVA_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/java/src/*.java)
 add_jar(lyrebridge_java
@@ -32,6 +39,4 @@ add_jar(lyrebridge_java
   GENERATE_NATIVE_HEADERS lyrebridge_java_headers DESTINATION ${JNI_HEADER_DIR})
 
 add_library(jni_headers INTERFACE)
-target_link_libraries(jni_headers INTERFACE lyrebridge_java_headers)
-target_include_directories(jni_headers INTERFACE ${LYRE_JNI_INCLUDE})
-target_include_directories(jni_headers INTERFACE ${LYRE_JNI_INCLUDE}/linux)
+target_link_libraries(jni_headers INTERFACE lyrebridge_java_headers jni_include)

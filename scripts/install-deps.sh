@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The one list of Debian packages this project needs; installs whichever are missing.
-# Used by `make demo`, `make test`, `make windows`, `make bench` and CI.
+# Used by `make demo`, `make test`, `make windows`, `make bench`, `make fuzz` and CI.
 #
-#   scripts/install-deps.sh [i386] [windows]    (base is always included)
+#   scripts/install-deps.sh [i386] [windows] [fuzz]    (base is always included)
 set -euo pipefail
 
 # group         packages
 #   base:       building the bridge and running it on Linux (make demo)
 #   i386:       the 32-bit Linux build and its tests (make test)
 #   windows:    the two Windows DLLs and their smoke runs under wine (make windows)
+#   fuzz:       clang and its libFuzzer and sanitizer runtimes for the fuzz targets (make fuzz)
 #   unpack-*:   unpacked into $LYRE_DEPS_DIR instead of installed (see below), with their group
 read -r -d '' list <<'EOF' || true
 base            make cmake g++ binutils
@@ -20,6 +21,7 @@ i386            g++-multilib libwebrtc-audio-processing-dev:i386
 i386            libgtest-dev:i386 libgmock-dev:i386
 windows         g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
 windows         wine64 wine libz-mingw-w64 libc6:i386
+fuzz            clang libclang-rt-14-dev
 unpack-i386     openjdk-17-jre-headless:i386 zlib1g:i386
 unpack-windows  wine32:i386 libwine:i386
 EOF
@@ -32,8 +34,8 @@ deps_dir=${LYRE_DEPS_DIR:-/opt/lyrebridge}
 
 groups=(base)
 for group in "$@"; do
-  case $group in i386 | windows) groups+=("$group") ;; *)
-    echo "install-deps: unknown group $group (known: i386 windows)" >&2
+  case $group in i386 | windows | fuzz) groups+=("$group") ;; *)
+    echo "install-deps: unknown group $group (known: i386 windows fuzz)" >&2
     exit 2
     ;;
   esac

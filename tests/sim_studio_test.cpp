@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "bank_text.h"
@@ -152,6 +153,51 @@ TEST_F(SimStudio, ABankWithAnErrorIsRefusedWhole) {
             FMOD_ERR_FILE_NOTFOUND);
   EXPECT_EQ(load("bank \"A\"\n"), FMOD_OK);
   EXPECT_EQ(load("bank \"A\"\n"), FMOD_ERR_EVENT_ALREADY_LOADED);
+}
+
+// Found by fuzzing (tests/fuzz/studio_bank_fuzz.cpp): numbers were read as strtoll reads them
+// (blanks, a plus sign, octal, nothing after a zero byte) and cast into their field however
+// far out of its range, and identities as sscanf reads hex.
+TEST_F(SimStudio, NumbersAreDecimalOrHexadecimalAndMustFitTheirField) {
+  // Decimal, leading zeros and all.
+  const std::pair<std::string, int> lengths[] = {{"010", 10}, {"09", 9}, {"-0x0", 0}};
+  for (const auto &[text, expected] : lengths) {
+    const std::string path = "event:/" + text;
+    EXPECT_EQ(
+        load("bank \"" + text + "\"\nbus \"bus:/\"\nevent \"" + path + "\" length " + text + "\n"),
+        FMOD_OK)
+        << text;
+    FMOD_STUDIO_EVENTDESCRIPTION *event = nullptr;
+    int length = -1;
+    if (FMOD_Studio_System_GetEvent(system, path.c_str(), &event) == FMOD_OK) {
+      EXPECT_EQ(FMOD_Studio_EventDescription_GetLength(event, &length), FMOD_OK);
+    }
+    EXPECT_EQ(length, expected) << text;
+  }
+  const char *refused[] = {
+      "event e\nmarker m \" 5\"\n",
+      "event e\nmarker m +5\n",
+      "event e\nmarker m \"5\\x00junk\"\n",
+      "event e\nmarker m 4294967295\n",  // was cast to -1
+      "event e length 4294967296\n",     // was cast to 0
+      "event e length 99999999999999999999\n",
+      "global-parameter g id 0x100000000 1\n",
+      "global-parameter g flags -1\n",
+      "global-parameter g max \"2\\x00\"\n",
+      "event e guid \"{ 1234567-89ab-cdef-0123-456789abcdef}\"\n",
+      "event e guid {0x234567-89ab-cdef-0123-456789abcdef}\n",
+  };
+  for (const char *statements : refused) {
+    EXPECT_EQ(load("bank \"R\"\nbus \"bus:/\"\n" + std::string(statements)), FMOD_ERR_FORMAT)
+        << statements;
+  }
+}
+
+TEST_F(SimStudio, AByteEscapeTakesExactlyTwoHexadecimalDigits) {
+  EXPECT_EQ(load("bank \"\\x41\\x4a\"\n"), FMOD_OK);
+  for (const char *escape : {"\\x 4", "\\x-1", "\\x+f", "\\x4", "\\xg0"}) {
+    EXPECT_EQ(load("bank \"" + std::string(escape) + "\"\n"), FMOD_ERR_FORMAT) << escape;
+  }
 }
 
 TEST_F(SimStudio, TimelinesPassMarkersHoldAtTheCueAndEndWithTheirLength) {
