@@ -21,8 +21,12 @@ FMOD_RESULT checkParameter(const Dsp *dsp, int index, FMOD_DSP_PARAMETER_TYPE ty
   return parameter != nullptr && parameter->type == type ? FMOD_OK : FMOD_ERR_INVALID_PARAM;
 }
 
+// `text` is the unit's kValueTextLength bytes, which a plug-in may have left unterminated.
 void answerText(char *valuestr, int valuestrlen, const char *text) {
-  if (valuestr != nullptr && valuestrlen > 0) answerName(valuestr, valuestrlen, text);
+  if (valuestr == nullptr || valuestrlen <= 0) return;
+  char terminated[kValueTextLength + 1] = {};
+  std::memcpy(terminated, text, strnlen(text, kValueTextLength));
+  answerName(valuestr, valuestrlen, terminated);
 }
 
 // What differs between parameter types: the description's callbacks, how a built-in unit stores
@@ -62,7 +66,8 @@ struct BoolParameter {
   static constexpr FMOD_DSP_PARAMETER_TYPE kType = FMOD_DSP_PARAMETER_TYPE_BOOL;
   static auto setter(const FMOD_DSP_DESCRIPTION &plugin) { return plugin.setparameterbool; }
   static auto getter(const FMOD_DSP_DESCRIPTION &plugin) { return plugin.getparameterbool; }
-  static FMOD_RESULT store(const FMOD_DSP_PARAMETER_DESC &, DspParameterValue &stored, Value value) {
+  static FMOD_RESULT store(const FMOD_DSP_PARAMETER_DESC &, DspParameterValue &stored,
+                           Value value) {
     stored.flag = value != 0;
     return FMOD_OK;
   }

@@ -147,9 +147,27 @@ void callTimelineMarker(JNIEnv *env, jobject object, jlong instance,
   env->DeleteLocalRef(name);
 }
 
+// The instance is going: its records are taken away under the lock, so that no registration
+// chains them again, and freed outside it. Attaching this thread, when it is new to the VM,
+// happens under the lock too; registrations wait that long at most.
+FMOD_RESULT freeInstanceRecords(Studio::EventInstance *instance) {
+  void *userData = nullptr;
+  JNIEnv *env = nullptr;
+  {
+    std::lock_guard lock(recordsMutex);
+    if (instance->getUserData(&userData) != FMOD_OK || userData == nullptr) return FMOD_OK;
+    JavaVM *vm = javaVm();  // none when Studio was started alone: nothing can be freed
+    if (vm == nullptr || (env = threadEnvironment(vm)) == nullptr) return FMOD_OK;
+    instance->setUserData(nullptr);
+  }
+  freeRecords(env, static_cast<CallbackRecord *>(userData));
+  return FMOD_OK;
+}
+
 FMOD_RESULT F_CALLBACK eventCallback(FMOD_STUDIO_EVENT_CALLBACK_TYPE type,
                                      FMOD_STUDIO_EVENTINSTANCE *event, void *parameters) {
   Studio::EventInstance *instance = Studio::fromHandle<Studio::EventInstance>(event);
+  if (type == FMOD_STUDIO_EVENT_CALLBACK_DESTROYED) return freeInstanceRecords(instance);
   void *userData = nullptr;
   if (instance->getUserData(&userData) != FMOD_OK || userData == nullptr) return FMOD_OK;
   // A program that started Studio with FMOD_Studio_Create alone gave no VM to call into.
@@ -159,15 +177,6 @@ FMOD_RESULT F_CALLBACK eventCallback(FMOD_STUDIO_EVENT_CALLBACK_TYPE type,
   if (env == nullptr) return FMOD_OK;
   auto *record = static_cast<CallbackRecord *>(userData);
 
-  if (type == FMOD_STUDIO_EVENT_CALLBACK_DESTROYED) {
-    {
-      std::lock_guard lock(recordsMutex);
-      if (instance->getUserData(&userData) != FMOD_OK) return FMOD_OK;
-      instance->setUserData(nullptr);
-    }
-    freeRecords(env, static_cast<CallbackRecord *>(userData));
-    return FMOD_OK;
-  }
   // On a Java thread (Studio set to deliver during update) an exception of the caller's may be
   // pending; calling Java now is not allowed, and that exception is not ours to clear.
   if (env->ExceptionCheck()) return FMOD_OK;

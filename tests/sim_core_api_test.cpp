@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core_access.h"
@@ -117,7 +118,11 @@ FMOD_RESULT F_CALL setFloat(FMOD_DSP_STATE *state, int, float value) {
 
 FMOD_RESULT F_CALL getFloat(FMOD_DSP_STATE *, int, float *value, char *text) {
   *value = pluginCalls.value;
-  std::strcpy(text, "a very long value text indeed.");
+  if (pluginCalls.value < 0) {
+    std::memset(text, 'x', 32);  // the whole value text, left unterminated
+  } else {
+    std::strcpy(text, "a very long value text indeed.");
+  }
   return FMOD_OK;
 }
 
@@ -142,6 +147,10 @@ TEST_F(SimCoreApi, PluginParametersAreTheDescriptionsAndReachItsCallbacksUnlocke
   EXPECT_EQ(FMOD_DSP_GetParameterFloat(dsp, 0, &value, text, sizeof text), FMOD_OK);
   EXPECT_EQ(value, 0.5f);
   EXPECT_STREQ(text, "a very ");  // cut to the caller's length
+  EXPECT_EQ(FMOD_DSP_SetParameterFloat(dsp, 0, -1), FMOD_OK);
+  char wide[64];
+  EXPECT_EQ(FMOD_DSP_GetParameterFloat(dsp, 0, &value, wide, sizeof wide), FMOD_OK);
+  EXPECT_EQ(std::string(wide), std::string(32, 'x'));  // never read past the unit's 32 bytes
   FMOD_DSP_PARAMETER_DESC *info = nullptr;
   EXPECT_EQ(FMOD_DSP_GetParameterInfo(dsp, 0, &info), FMOD_OK);
   EXPECT_EQ(info, &gain);
