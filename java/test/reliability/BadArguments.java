@@ -27,6 +27,8 @@ final class BadArguments {
   static final int[] INTS = {Integer.MIN_VALUE, -1, Integer.MAX_VALUE};
   static final float[] FLOATS = {Float.NaN, Float.POSITIVE_INFINITY, Float.NEGATIVE_INFINITY};
   static final long[] LONGS = {Long.MIN_VALUE, -1L, Long.MAX_VALUE, 0xFFFF_FFFFL};
+  /** Texts FMOD may not expect: empty, long, and with a NUL and characters beyond ASCII. */
+  static final String[] STRINGS = {"", "sweep/\u0000/\u00e9/\ud83c\udfb5/".repeat(4096), "sweep"};
   static final BigInteger[] CLOCKS = {BigInteger.ONE.shiftLeft(64).subtract(BigInteger.ONE),
       BigInteger.valueOf(-1), BigInteger.ONE.shiftLeft(1000)};
 
@@ -45,11 +47,13 @@ final class BadArguments {
     cases.add(new Case("zeros", zeros(), n.hasSubject() ? Subject.ZERO : Subject.NONE));
     Subject dead = n.hasSubject() ? Subject.DEAD : Subject.NONE;
     List<Long> subjects = n.hasSubject() ? deadHandles : List.of(0L);
-    for (long handle : subjects) {
-      for (int i = 0; i < INTS.length; i++) {
-        cases.add(new Case("extremes " + i + " on " + Long.toHexString(handle),
-            filled(handle, i, true), dead));
-      }
+    // Every extreme with the first subject; one set of them with each other kind of dead one.
+    for (int i = 0; i < INTS.length; i++) {
+      cases.add(new Case("extremes " + i, filled(subjects.get(0), i, true), dead));
+    }
+    for (long handle : subjects.subList(1, subjects.size())) {
+      cases.add(new Case("extremes 1 on " + Long.toHexString(handle), filled(handle, 1, true),
+          dead));
     }
     long handle = subjects.get(0);
     if (hasReferences()) cases.add(new Case("null references", nullRefs(handle, true), dead));
@@ -68,6 +72,7 @@ final class BadArguments {
     List<Case> cases = new ArrayList<>();
     for (int i = 0; i < INTS.length; i++) {
       cases.add(new Case("live extremes " + i, filled(live, i, false), Subject.LIVE));
+      cases.add(new Case("live extremes with memory " + i, filled(live, i, true), Subject.LIVE));
     }
     if (hasReferences()) cases.add(new Case("live null references", nullRefs(live, false),
         Subject.LIVE));
@@ -105,6 +110,8 @@ final class BadArguments {
         args[p] = (i + p) % 2 == 0;
       } else if (type == BigInteger.class) {
         args[p] = CLOCKS[(i + p) % CLOCKS.length];
+      } else if (type == String.class) {
+        args[p] = STRINGS[(i + p) % STRINGS.length];
       } else {
         args[p] = usable(type);
       }
@@ -126,7 +133,6 @@ final class BadArguments {
   }
 
   private Object usable(Class<?> type) {
-    if (type == String.class) return "sweep";
     if (type == byte[].class) return new byte[4096];
     if (type == short[].class) return new short[512];
     if (type == long[].class) return new long[8];

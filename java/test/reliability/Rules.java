@@ -20,6 +20,7 @@ import support.ExplodingInteger;
 final class Rules {
   static final int INVALID_HANDLE = 30;
   static final int INVALID_PARAM = 31;
+  static final int NO_STORAGE = 38;  // FMOD_ERR_MEMORY
   static final int LAST_RESULT = 81;
   static final String ARGUMENT_IS_NULL = "argument is NULL";
   /** Natives whose one call may be followed by another on the same object. */
@@ -75,6 +76,9 @@ final class Rules {
     }
     check(o.thrown() == null || (c.subject() == Subject.LIVE
         && VM_EXCEPTIONS.contains(o.thrown().getClass())), "no exception");
+    if (o.trace().isEmpty() && Objects.equals(o.value(), NO_STORAGE) && asksHugeName(n, args)) {
+      return;  // a name buffer of 2 GiB does not fit a 32-bit process
+    }
     if (o.trace().isEmpty()) {
       // Stopped at a value address of 0: it returns 0 and calls nothing.
       check(anyZeroLongBefore(args, args.length), "stopped only at a 0 address");
@@ -100,6 +104,18 @@ final class Rules {
     if (!(lockState instanceof long[] state) || state.length < 4) return false;
     // FMOD_Sound_Lock: data1, data2, len1Holder, len2Holder precede the lock state.
     return args.length == 2 || (args[3] != null && args[5] != null && args[6] != null);
+  }
+
+  /** Whether a name output (a String and its length) asks for a buffer of Integer.MAX_VALUE. */
+  private static boolean asksHugeName(Native n, Object[] args) {
+    Class<?>[] types = n.types();
+    for (int p = 0; p + 1 < args.length; p++) {
+      if (types[p] == String.class && args[p] != null && types[p + 1] == int.class
+          && (Integer) args[p + 1] == Integer.MAX_VALUE) {
+        return true;
+      }
+    }
+    return false;
   }
 
   /** The first clock that ends the native: a null one, or one whose bytes cannot be had. */
