@@ -75,6 +75,13 @@ class BadInputSweepTest {
     calls += objects.calls;
     calls += Scenarios.run(objects);
     sweep(Phase.RUNNING, objects);
+    // Whatever the sweep left in the live objects (NaN volumes, infinite frequencies, odd mix
+    // matrices) must still mix: the channel plays through the DSP chain for a while.
+    long channel = objects.live.get("channel");
+    assertEquals(0, quillonJNI.FMOD_Channel_SetPaused(channel, 0));
+    Sim.advance(500);
+    assertEquals(0, quillonJNI.FMOD_System_Update());
+    calls += 2;
   }
 
   @Test
