@@ -9,6 +9,8 @@ import static org.junit.jupiter.api.Assertions.assertTrue;
 import fmod.fmod.FMOD_STUDIO_EVENT_CALLBACK;
 import fmod.quillonJNI;
 import fmodsim.Sim;
+import java.util.function.LongFunction;
+import java.util.function.LongSupplier;
 import support.Capture;
 import support.Holder;
 
@@ -26,6 +28,7 @@ final class Scenarios {
   static int run(LiveObjects objects) {
     Scenarios s = new Scenarios();
     s.capture();
+    s.oddRates();
     s.rawPlay();
     s.callbackOfAnotherClass(objects);
     s.parameterBlocks();
@@ -58,6 +61,32 @@ final class Scenarios {
     assertEquals(-2, quillonJNI.FMOD_Sound_GetData(
         sound, new byte[4096], length, new Holder(), new Holder()));
     calls += 18;
+  }
+
+  /** Rates nothing can play or record at: refused, or made and then released again. */
+  private void oddRates() {
+    for (long rate : new long[] {0, 1, 7, -1, Integer.MAX_VALUE, Long.MAX_VALUE,
+        0x1_0000_0000L + 48000}) {
+      refusedOrReleased(() -> quillonJNI.FMOD_System_CreateRecordSound(
+          0, Capture.MODE, Capture.PCM16, rate), quillonJNI::FMOD_RecordSound_Release);
+      refusedOrReleased(() -> quillonJNI.FMOD_System_CreateRAWPlaySound(STREAM_MODE, 2, rate),
+          quillonJNI::FMOD_RAWPlaySound_Release);
+      calls += 2;
+    }
+  }
+
+  private void refusedOrReleased(LongSupplier create, LongFunction<Integer> release) {
+    long sound;
+    try {
+      sound = create.getAsLong();
+    } catch (RuntimeException refused) {
+      assertEquals(RuntimeException.class, refused.getClass());
+      return;
+    }
+    if (sound != 0) {
+      assertEquals(0, release.apply(sound));
+      calls++;
+    }
   }
 
   private void rawPlay() {
