@@ -113,7 +113,7 @@ final class LiveObjects {
     return Addresses.readPointer(cell);
   }
 
-  private static String wav() {
+  static String wav() {
     try {
       return Engine.wav(8000, 800).toString();
     } catch (IOException e) {

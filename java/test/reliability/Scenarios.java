@@ -29,6 +29,8 @@ final class Scenarios {
     Scenarios s = new Scenarios();
     s.capture();
     s.oddRates();
+    s.releasedWhileInUse(objects, BadInputSweepTest.cell);
+    s.lockIntoShortArrays(objects);
     s.rawPlay();
     s.callbackOfAnotherClass(objects);
     s.parameterBlocks();
@@ -61,6 +63,49 @@ final class Scenarios {
     assertEquals(-2, quillonJNI.FMOD_Sound_GetData(
         sound, new byte[4096], length, new Holder(), new Holder()));
     calls += 18;
+  }
+
+  /**
+   * Objects released while the mix still uses them: a playing sound, a DSP on a playing
+   * channel, a geometry in the world. Their channels and the mix must carry on without them.
+   */
+  private void releasedWhileInUse(LiveObjects objects, long cell) {
+    long sound = quillonJNI.FMOD_System_CreateSound(LiveObjects.wav(), 0x2);  // looping
+    long channel = quillonJNI.FMOD_System_PlaySound(sound, 0);
+    assertNotEquals(0, channel);
+    Sim.putInt(cell + 8, 2);  // FMOD_DSP_TYPE_MIXER
+    assertEquals(0, quillonJNI.FMOD_System_CreateDSPByType(objects.live.get("system"), cell + 8,
+        cell));
+    long dsp = support.Addresses.readPointer(cell);
+    assertEquals(0, quillonJNI.FMOD_Channel_AddDSP(channel, 0, dsp));
+    assertEquals(0, quillonJNI.FMOD_System_CreateGeometry(objects.live.get("system"), 4, 16,
+        cell));
+    long geometry = support.Addresses.readPointer(cell);
+    Sim.advance(50);
+    int dspRelease = quillonJNI.FMOD_DSP_Release(dsp);
+    assertTrue(dspRelease >= 0 && dspRelease <= Rules.LAST_RESULT);
+    assertEquals(0, quillonJNI.FMOD_Geometry_Release(geometry));
+    assertEquals(0, quillonJNI.FMOD_Sound_Release(sound));
+    Sim.advance(50);
+    assertEquals(false, quillonJNI.FMOD_Channel_IsPlaying(channel));
+    assertEquals(30, quillonJNI.FMOD_Channel_SetVolume(channel, 0.5f));
+    assertEquals(0L, quillonJNI.FMOD_System_PlaySound(sound, 0));
+    Sim.advance(50);
+    calls += 13;
+  }
+
+  /** A lock whose bytes do not fit Java's arrays stays described, so it can be given back. */
+  private void lockIntoShortArrays(LiveObjects objects) {
+    long sound = objects.live.get("sound");
+    long[] state = new long[4];
+    assertThrows(ArrayIndexOutOfBoundsException.class, () -> quillonJNI.FMOD_Sound_Lock(
+        sound, 0, 1600, new byte[1], null, new Holder(), new Holder(), state));
+    assertNotEquals(0, state[0]);
+    assertEquals(1600, state[2]);
+    assertEquals(0, quillonJNI.FMOD_Sound_Unlock(sound, state));
+    int again = quillonJNI.FMOD_Sound_Unlock(sound, state);  // FMOD's to judge
+    assertTrue(again >= 0 && again <= Rules.LAST_RESULT, "a second unlock: " + again);
+    calls += 3;
   }
 
   /** Rates nothing can play or record at: refused, or made and then released again. */
