@@ -1,7 +1,7 @@
 // Conversion code shared by every native, kept out of line so that it exists once.
 #include "jni_conventions.h"
 
-#include <new>
+#include <cstdlib>
 
 namespace bridge {
 
@@ -22,14 +22,20 @@ InputString::~InputString() {
 NameOutput::NameOutput(JNIEnv *, jstring string, jint length)
     : length_(length), wanted_(string != nullptr) {
   if (!wanted_) return;
-  // FMOD may write as many bytes as it is told, whatever the Java text holds.
+  // FMOD may write as many bytes as it is told, whatever the Java text holds. A large buffer
+  // comes zeroed from calloc, which leaves pages FMOD never writes untouched: a length of 2 GiB
+  // costs no more than the name FMOD writes.
   const size_t size = length > 0 ? static_cast<size_t>(length) : 1;
-  buffer_ = size <= kInline ? inline_ : new (std::nothrow) char[size];
-  if (buffer_ != nullptr) std::memset(buffer_, 0, size);
+  if (size <= kInline) {
+    buffer_ = inline_;
+    std::memset(buffer_, 0, size);
+  } else {
+    buffer_ = static_cast<char *>(std::calloc(size, 1));
+  }
 }
 
 NameOutput::~NameOutput() {
-  if (buffer_ != inline_) delete[] buffer_;
+  if (buffer_ != inline_) std::free(buffer_);
 }
 
 DspNameOutput::DspNameOutput(JNIEnv *, jstring string) : string_(string) {}

@@ -160,8 +160,12 @@ FMOD_RESULT F_CALL FMOD_System_GetPluginHandle(FMOD_SYSTEM *system, FMOD_PLUGINT
                                                int index, unsigned int *handle) {
   SIM_ENTER(system, plugintype, index, handle);
   return sim::with<System>(system, [&](System &object) {
+    if (index < 0) return FMOD_ERR_INVALID_PARAM;  // counting down from it would overflow
+    int position = 0;
     for (const Plugin &plugin : object.plugins) {
-      if (plugin.type == plugintype && index-- == 0) return sim::answer(handle, plugin.handle);
+      if (plugin.type == plugintype && position++ == index) {
+        return sim::answer(handle, plugin.handle);
+      }
     }
     return FMOD_ERR_INVALID_PARAM;
   });

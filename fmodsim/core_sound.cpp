@@ -1,6 +1,7 @@
 // Sounds: creation from a WAV file or by the user (sample memory or a PCM read callback), and
 // their sample data, length, format and defaults.
 #include <algorithm>
+#include <limits>
 
 #include "core_access.h"
 #include "sim.h"
@@ -39,9 +40,14 @@ int Sound::bytesPerFrame() const { return bytesPerSample(format) * channels; }
 
 bool Sound::toFrames(unsigned int value, FMOD_TIMEUNIT unit, unsigned int &frames) const {
   switch (unit) {
-    case FMOD_TIMEUNIT_MS:
-      frames = static_cast<unsigned int>(value * static_cast<double>(frequency) / 1000.0);
+    case FMOD_TIMEUNIT_MS: {
+      // Hours of milliseconds are more frames than an unsigned int holds: such a time lies past
+      // any sound's end, so it is held at the largest frame rather than wrapped to an early one.
+      constexpr unsigned int kLast = std::numeric_limits<unsigned int>::max();
+      const double exact = value * static_cast<double>(frequency) / 1000.0;
+      frames = !(exact >= 0.0) ? 0 : exact < kLast ? static_cast<unsigned int>(exact) : kLast;
       return true;
+    }
     case FMOD_TIMEUNIT_PCM:
       frames = value;
       return true;

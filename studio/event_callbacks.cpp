@@ -210,7 +210,14 @@ FMOD_RESULT F_CALLBACK eventCallback(FMOD_STUDIO_EVENT_CALLBACK_TYPE type,
 extern "C" JNIEXPORT jint JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1EventInstance_1SetCallback(
     JNIEnv *env, jclass, jlong instance, jobject callback, jint callbackmask) {
   if (throwIfNull(env, callback)) return -1;
-  if (knownCallbackClass(env) == nullptr) return -1;
+  jclass callbackType = knownCallbackClass(env);
+  if (callbackType == nullptr) return -1;
+  // Studio's thread would call started, stopped and timelineMarker on any other object: refused
+  // here, as Java refuses a cast, before the instance is touched.
+  if (!env->IsInstanceOf(callback, callbackType)) {
+    throwNew(env, "java/lang/ClassCastException", "callback is no FMOD_STUDIO_EVENT_CALLBACK");
+    return -1;
+  }
   jobject global = env->NewGlobalRef(callback);
   auto *record =
       global != nullptr ? new (std::nothrow) CallbackRecord{env, global, nullptr} : nullptr;

@@ -99,6 +99,14 @@ TEST_F(SimCoreApi, NamesFillTheLengthToldAndNoMore) {
   EXPECT_EQ(sim::answerName(nullptr, 8, "Master"), FMOD_ERR_INVALID_PARAM);
 }
 
+TEST_F(SimCoreApi, NamesPadAtMost64KiBHoweverLongTheBufferIsSaidToBe) {
+  std::vector<char> buffer(128 * 1024, '#');
+  EXPECT_EQ(sim::answerName(buffer.data(), static_cast<int>(buffer.size()), "Master"), FMOD_OK);
+  EXPECT_STREQ(buffer.data(), "Master");
+  EXPECT_EQ(buffer[64 * 1024 - 1], '\0');
+  EXPECT_EQ(buffer[64 * 1024], '#');
+}
+
 // A plug-in whose parameter callbacks call FMOD back, as plug-ins may.
 struct PluginCalls {
   int setCalls = 0;

@@ -206,6 +206,19 @@ jobject JNICALL newGlobalRef(JNIEnv *env, jobject reference) {
                                nullptr);
 }
 
+// Only callback objects are instances of a class here (the callback class): the bridge asks
+// before it registers one.
+jboolean JNICALL isInstanceOf(JNIEnv *env, jobject reference, jclass type) {
+  Lock lock(vm().mutex);
+  Thread &thread = threadOf(env, "IsInstanceOf");
+  requireNoPending(thread, "IsInstanceOf");
+  const Object &named = *referenceOf(type, thread, "IsInstanceOf").object;
+  if (named.kind != Kind::kClass) die("IsInstanceOf given an object that is not a class");
+  if (reference == nullptr) return JNI_TRUE;
+  const Object &object = *referenceOf(reference, thread, "IsInstanceOf").object;
+  return object.kind == Kind::kCallback && object.text == named.text ? JNI_TRUE : JNI_FALSE;
+}
+
 // Both deletions are allowed while an exception is pending.
 void JNICALL deleteGlobalRef(JNIEnv *env, jobject reference) {
   Lock lock(vm().mutex);
@@ -375,6 +388,7 @@ Vm *build() {
   f.GetMethodID = getMethodId;
   f.GetStaticMethodID = getStaticMethodId;
   f.NewGlobalRef = newGlobalRef;
+  f.IsInstanceOf = isInstanceOf;
   f.DeleteGlobalRef = deleteGlobalRef;
   f.DeleteLocalRef = deleteLocalRef;
   f.NewStringUTF = newStringUtf;

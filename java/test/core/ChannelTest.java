@@ -81,6 +81,8 @@ class ChannelTest {
     Sim.failNext("FMOD_Channel_GetPosition", 30);
     assertEquals(0, quillonJNI.FMOD_Channel_GetPosition(channel, 1));
     assertEquals(32, quillonJNI.FMOD_Channel_SetPosition(channel, 60_000), "past the end");
+    // 2^32 frames at 8000 Hz: no nearer to the start for being more than 32 bits hold.
+    assertEquals(32, quillonJNI.FMOD_Channel_SetPosition(channel, 536_870_912L), "far past");
   }
 
   @Test

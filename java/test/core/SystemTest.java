@@ -297,6 +297,9 @@ class SystemTest {
     assertEquals(1, Sim.getInt(cells + 20));
     assertEquals(0, quillonJNI.FMOD_System_GetPluginHandle(system, cells + 16, 0, cells + 24));
     assertEquals(plugin, Sim.getInt(cells + 24) & 0xFFFF_FFFFL);
+    for (int index : new int[] {1, -1, Integer.MIN_VALUE}) {
+      assertEquals(31, quillonJNI.FMOD_System_GetPluginHandle(system, cells + 16, index, cells));
+    }
     assertEquals(0, quillonJNI.FMOD_System_CreateDSPByPlugin(system, plugin, cells + 32));
     long dsp = Addresses.readPointer(cells + 32);
     assertEquals(0, quillonJNI.FMOD_DSP_GetInfo(dsp, "", cells + 40, 0, 0, 0));
