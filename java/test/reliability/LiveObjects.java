@@ -8,12 +8,10 @@ import fmod.quillonJNI;
 import fmodsim.Sim;
 import java.io.IOException;
 import java.io.UncheckedIOException;
-import java.nio.charset.StandardCharsets;
-import java.nio.file.Files;
-import java.nio.file.Path;
 import java.util.HashMap;
 import java.util.Map;
 import support.Addresses;
+import support.BankFiles;
 import support.Engine;
 
 /**
@@ -79,7 +77,7 @@ final class LiveObjects {
       }
       case "geometry" -> out(quillonJNI.FMOD_System_CreateGeometry(system(), 8, 32, cell));
       case "reverb3d" -> out(quillonJNI.FMOD_System_CreateReverb3D(system(), cell));
-      case "bank" -> quillonJNI.FMOD_Studio_LoadBankFile(bankFile());
+      case "bank" -> quillonJNI.FMOD_Studio_LoadBankFile(BankFiles.write(BANK));
       case "bus" -> quillonJNI.FMOD_Studio_System_GetBus("bus:/");
       case "eventdescription" -> quillonJNI.FMOD_Studio_GetEvent("event:/Sweep");
       case "eventinstance" -> quillonJNI.FMOD_Studio_CreateEventInstance(live.get(
@@ -116,17 +114,6 @@ final class LiveObjects {
   static String wav() {
     try {
       return Engine.wav(8000, 800).toString();
-    } catch (IOException e) {
-      throw new UncheckedIOException(e);
-    }
-  }
-
-  private static String bankFile() {
-    try {
-      Path file = Files.createTempFile("lyre-sweep", ".bank");
-      file.toFile().deleteOnExit();
-      Files.write(file, BANK.getBytes(StandardCharsets.ISO_8859_1));
-      return file.toString();
     } catch (IOException e) {
       throw new UncheckedIOException(e);
     }

@@ -12,6 +12,7 @@ import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import org.junit.jupiter.api.function.Executable;
 import support.Trace;
+import support.BankFiles;
 
 /** Loading banks, their events and sample data; buses and their settings. */
 class BanksAndBusesTest {
@@ -30,7 +31,7 @@ class BanksAndBusesTest {
 
   @Test
   void aLoadedBankIsReturnedWithItsEventsAndSampleData() {
-    String file = StudioFixture.bankFile(StudioFixture.BANK);
+    String file = BankFiles.write(StudioFixture.BANK);
     assertEquals(0, quillonJNI.FMOD_Studio_System_GetBankCount());
     long bank = quillonJNI.FMOD_Studio_LoadBankFile(file);
     assertEquals(1, quillonJNI.FMOD_Studio_System_GetBankCount());
@@ -47,8 +48,8 @@ class BanksAndBusesTest {
   @Test
   void loadingFailuresComeBackNegated() {
     assertEquals(-18L, quillonJNI.FMOD_Studio_LoadBankFile("/nonexistent/lyre.bank"));
-    assertEquals(-19L, quillonJNI.FMOD_Studio_LoadBankFile(StudioFixture.bankFile("event \"x\"")));
-    String file = StudioFixture.bankFile(StudioFixture.BANK);
+    assertEquals(-19L, quillonJNI.FMOD_Studio_LoadBankFile(BankFiles.write("event \"x\"")));
+    String file = BankFiles.write(StudioFixture.BANK);
     assertTrue(quillonJNI.FMOD_Studio_LoadBankFile(file) > 0);
     assertEquals(-70L, quillonJNI.FMOD_Studio_LoadBankFile(file));  // already loaded
     Sim.failNext("FMOD_Studio_Bank_LoadSampleData", 30);
@@ -59,7 +60,7 @@ class BanksAndBusesTest {
   void banksLoadOnlyIntoAnInitialisedSystem() {
     Sim.reset();
     assertEquals(0, quillonJNI.FMOD_System_Create());
-    assertEquals(-75L, quillonJNI.FMOD_Studio_LoadBankFile(StudioFixture.bankFile(StudioFixture.BANK)));
+    assertEquals(-75L, quillonJNI.FMOD_Studio_LoadBankFile(BankFiles.write(StudioFixture.BANK)));
   }
 
   @Test

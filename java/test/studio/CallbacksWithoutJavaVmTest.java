@@ -8,6 +8,7 @@ import fmodsim.Sim;
 import java.util.List;
 import org.junit.jupiter.api.Test;
 import support.Trace;
+import support.BankFiles;
 
 /**
  * A program that starts Studio with FMOD_Studio_Create alone gives the bridge no Java VM: its
@@ -19,7 +20,7 @@ class CallbacksWithoutJavaVmTest {
     Sim.reset();
     long system = quillonJNI.FMOD_Studio_Create();
     assertTrue(system > 0);
-    String bank = StudioFixture.bankFile(StudioFixture.BANK);
+    String bank = BankFiles.write(StudioFixture.BANK);
     assertTrue(quillonJNI.FMOD_Studio_LoadBankFile(bank) != 0);
     long door = quillonJNI.FMOD_Studio_CreateEventInstance(
         quillonJNI.FMOD_Studio_GetEvent("event:/SFX/Door"));

@@ -5,13 +5,9 @@ import static org.junit.jupiter.api.Assertions.assertTrue;
 
 import fmod.quillonJNI;
 import fmodsim.Sim;
-import java.io.IOException;
-import java.io.UncheckedIOException;
-import java.nio.charset.StandardCharsets;
-import java.nio.file.Files;
-import java.nio.file.Path;
 import java.util.List;
 import support.Addresses;
+import support.BankFiles;
 import support.Trace;
 
 /** A fresh simulation with the systems made and initialised, and banks written on the fly. */
@@ -54,21 +50,9 @@ final class StudioFixture {
     return new StudioFixture(Long.decode(addresses.get(1)));
   }
 
-  /** A bank file with this text, deleted when the JVM exits. */
-  static String bankFile(String text) {
-    try {
-      Path file = Files.createTempFile("lyre-studio", ".bank");
-      file.toFile().deleteOnExit();
-      Files.write(file, text.getBytes(StandardCharsets.ISO_8859_1));
-      return file.toString();
-    } catch (IOException e) {
-      throw new UncheckedIOException(e);
-    }
-  }
-
   /** Loads a bank with this text; clears the trace. */
   long load(String text) {
-    long bank = quillonJNI.FMOD_Studio_LoadBankFile(bankFile(text));
+    long bank = quillonJNI.FMOD_Studio_LoadBankFile(BankFiles.write(text));
     assertTrue(bank > 0, "bank loaded: " + bank);
     Sim.clearTrace();
     return bank;
