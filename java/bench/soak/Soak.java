@@ -61,7 +61,7 @@ public final class Soak {
   private long coreCalls;
   private final List<VoiceCheck> checks = new ArrayList<>();
   private long voicesMade;
-  private int readBytes;
+  private volatile int readBytes;  // the voices' read length, set by the first voice made
 
   private Soak(double seconds) {
     this.seconds = seconds;
@@ -91,13 +91,13 @@ public final class Soak {
     long startNanos = System.nanoTime();
     long endNanos = startNanos + (long) (seconds * 1e9);
     long warmNanos = startNanos + (long) (seconds * 0.25e9);
-    long[] start = null;
+    Sample start = null;
     while (System.nanoTime() < endNanos) {
       check("FMOD_System_Update", quillonJNI.FMOD_System_Update());
-      if (start == null && System.nanoTime() >= warmNanos) start = sample();
+      if (start == null && System.nanoTime() >= warmNanos) start = Sample.now();
       Thread.sleep(20);
     }
-    long[] end = sample();
+    Sample end = Sample.now();
     running = false;
     for (Thread worker : workers) worker.join();
     Sim.setRealtime(false, 1);
@@ -114,8 +114,9 @@ public final class Soak {
       faults += c.faults;
       if (firstFault == null) firstFault = c.firstFault;
     }
-    return new Result(seconds, start[0], end[0], start[3], end[3], (int) start[1], (int) end[1],
-        (int) start[2], (int) end[2], callbackObjects.size(), held, instances, started.get(),
+    return new Result(seconds, start.rssKib(), end.rssKib(), start.simObjects(),
+        end.simObjects(), start.javaThreads(), end.javaThreads(), start.nativeThreads(),
+        end.nativeThreads(), callbackObjects.size(), held, instances, started.get(),
         stopped.get(), markers.get(), capturedChunks, recordSounds, coreCalls, voicesMade, pushed,
         heard, afterSilence, byCap, faults, firstFault, List.copyOf(failures));
   }
@@ -131,10 +132,12 @@ public final class Soak {
     return event;
   }
 
-  /** Resident memory, Java and native thread counts, objects the simulation holds. */
-  private static long[] sample() throws IOException {
-    return new long[] {Resources.residentKib(), Thread.getAllStackTraces().size(),
-        Resources.nativeThreads(), Sim.objectsMade()};
+  /** What must stay flat, at one moment. */
+  private record Sample(long rssKib, int javaThreads, int nativeThreads, long simObjects) {
+    static Sample now() throws IOException {
+      return new Sample(Resources.residentKib(), Thread.getAllStackTraces().size(),
+          Resources.nativeThreads(), Sim.objectsMade());
+    }
   }
 
   /** A voice: its sound, its channel and its check. */
