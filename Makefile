@@ -28,9 +28,11 @@ test: build
 
 # The Java and C++ suites again, the whole project built with the address and
 # undefined-behaviour sanitizers (the thread-sanitized tests run in the plain tree).
+# GCC's `undefined` leaves out float-to-integer overflow, which has corrupted positions before.
+SANITIZERS = address,undefined,float-cast-overflow
 SANITIZED_TARGETS = java_runtime lyrebridge_tests unit_tests capture_tests raw_play_stress
 sanitize: deps
-	cmake -S . -B $(BUILD)-asan -DLYRE_SANITIZE=address,undefined $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD)-asan -DLYRE_SANITIZE=$(SANITIZERS) $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-asan -j $(JOBS) --target $(SANITIZED_TARGETS)
 	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS) -L 'java|cpp'
 
