@@ -39,6 +39,7 @@ std::vector<Recording> recordings;  // one per driver
 std::string microphonePath;
 Wav microphoneWav;
 int microphoneDriver = -1;  // the driver the recording of the microphone follows
+int deliveryMs = 1;         // the record devices' piece
 
 void defaultDrivers() {
   drivers.assign(1, RecordDriver{"Simulated microphone", 48000, 1});
@@ -121,8 +122,9 @@ void recordDue(long long nowMs) {
       continue;
     }
     const int rate = drivers[id].rate;
-    const uint64_t due =
-        static_cast<uint64_t>(std::max(0LL, nowMs)) * static_cast<uint64_t>(rate) / 1000;
+    // Only whole pieces are handed over.
+    const long long delivered = std::max(0LL, nowMs) / deliveryMs * deliveryMs;
+    const uint64_t due = static_cast<uint64_t>(delivered) * static_cast<uint64_t>(rate) / 1000;
     const System *speakers = r.system->alive.load() && r.system->initialized ? r.system : nullptr;
     float heard[512];
     while (r.active && r.nextFrame < due) {
@@ -178,6 +180,7 @@ std::atomic<bool> recordRunning{false};
     std::lock_guard lock(stateMutex());
     finishMicrophoneRecording();
     defaultDrivers();
+    deliveryMs = 1;
     resetRoom();
   });
   return true;
@@ -206,6 +209,11 @@ bool setRecordPosition(int id, unsigned int position) {
   Recording &r = recordings[static_cast<size_t>(id)];
   r.position = r.sound->lengthFrames > 0 ? position % r.sound->lengthFrames : 0;
   return true;
+}
+
+void setRecordDelivery(int milliseconds) {
+  std::lock_guard lock(stateMutex());
+  deliveryMs = std::max(milliseconds, 1);
 }
 
 void recordMicrophone(const std::string &path) {

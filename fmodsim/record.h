@@ -15,6 +15,11 @@ int addRecordDriver(const std::string &name, int rate, int channels);
 // False for a driver that has never recorded.
 bool setRecordPosition(int id, unsigned int position);
 
+// How the record devices hand their samples over: in pieces of `milliseconds` (a fresh
+// simulation: 1 ms), as a sound card delivers whole buffers. The record position moves a whole
+// piece at a time, a piece after its first sample was heard.
+void setRecordDelivery(int milliseconds);
+
 // Writes everything the microphone hears, at the recording driver's rate, to a 16-bit mono
 // WAV file (when the recording stops: another call, an empty path, or reset).
 void recordMicrophone(const std::string &path);

@@ -182,6 +182,8 @@ struct Scenario {
   double noiseDbfs = -65.0;
   int seconds = 20;
   capture::CancellerSetup setup;
+  rig::Options engine;  // the engine's latencies
+  int leadInMs = 0;     // recording before the far end starts; not recorded
 };
 
 struct Recorded {
@@ -194,7 +196,7 @@ Recorded record(const Scenario &s) {
   // Every scenario starts with the gain and meter a freshly loaded library has.
   capture::captureState().micLevel = 0;
   capture::captureState().levelMeter = 0.0;
-  rig::CaptureRig rig;
+  rig::CaptureRig rig(s.engine);
   {
     std::lock_guard lock(sim::stateMutex());
     std::vector<float> response;
@@ -206,12 +208,16 @@ Recorded record(const Scenario &s) {
       sim::setNearTalker(std::move(talker), s.nearGainDb, s.nearStartMs);
     }
   }
-  if (!s.far.empty()) rig.play(s.far, false);
   capture::AEC_init(kCancellerRate, s.setup);
-
   Recorded r;
   const auto &state = capture::captureState();
   capture::CapturedChunk chunk;
+  for (int ms = 0; ms < s.leadInMs; ms += 10) {
+    sim::advance(10);
+    while (rig.step(chunk) == capture::kStepDone) {
+    }
+  }
+  if (!s.far.empty()) rig.play(s.far, false);
   for (int ms = 0; ms < s.seconds * 1000; ms += 10) {
     sim::advance(10);
     while (rig.step(chunk) == capture::kStepDone) {
@@ -273,7 +279,8 @@ double medianNearLoss(const std::vector<float> &nearAlone, const std::vector<flo
   return losses[losses.size() / 2];
 }
 
-int singleTalkMicLevel = 25;  // the gain control's level at the end of the last single talk
+// The gain control's level at the end of the last single talk.
+int singleTalkMicLevel = capture::kUnityMicLevel;
 
 struct CancellerFigures {
   double steady, firstSecond, secondSecond, nearGain, doubleTalkLoss;
@@ -371,15 +378,40 @@ void voiceActivity(const Material &m) {
   figure("vad_false_alarm", double(alarms) / std::max(quietFrames, 1), "ratio");
 }
 
-capture::CancellerSetup setupOf(bool splitBands, bool delayAgnostic, bool extendedFilter,
-                                int suppression, int primingCalls) {
+capture::CancellerSetup withSuppression(int suppression, bool youngAggressive) {
   capture::CancellerSetup setup;
-  setup.splitBands = splitBands;
-  setup.delayAgnostic = delayAgnostic;
-  setup.extendedFilter = extendedFilter;
   setup.firstSuppression = setup.secondSuppression = suppression;
-  setup.primingCalls = primingCalls;
+  setup.youngAggressive = youngAggressive;
   return setup;
+}
+
+// The far talker alone, through the room with an echo delay of `delayMs`.
+Scenario farOnly(const Material &m, int delayMs) {
+  Scenario s;
+  s.far = m.far.string();
+  s.echoDelayMs = delayMs;
+  s.roomResponse = m.roomResponse.string();
+  return s;
+}
+
+// What the microphone heard against what reached Java, from t0 to t1 seconds.
+double chainErle(const Recorded &r, double t0, double t1) {
+  return erle(r.microphone, r.output, kDeviceRate, kChainLag, t0, t1);
+}
+
+// A near talker whose peaks reach -3 dBFS at the microphone, far end silent: the samples at full
+// scale that reach Java.
+void loudTalker(const Material &m) {
+  float peak = 1e-6f;
+  for (float v : m.nearGapsClean) peak = std::max(peak, std::abs(v));
+  Scenario s;
+  s.near = m.nearGaps.string();
+  s.nearGainDb = -3.0 - 20.0 * std::log10(peak);
+  s.seconds = 20;
+  const Recorded r = record(s);
+  const auto atFullScale = std::count_if(
+      r.output.begin(), r.output.end(), [](float v) { return std::abs(v) * 32768.0f >= 32700.0f; });
+  figure("full_scale_samples_loud_talker", static_cast<double>(atFullScale), "samples");
 }
 
 struct NamedSetup {
@@ -401,12 +433,13 @@ int main() {
          erle(single.cancellerIn, single.cancellerOut, kCancellerRate, kCancellerLag, 2, 5), "dB");
   const double chainSteady = erle(single.microphone, single.output, kDeviceRate, kChainLag, 5, 20);
   figure("erle_steady_db", chainSteady, "dB");
-  figure("erle_first_second_db",
-         erle(single.microphone, single.output, kDeviceRate, kChainLag, 0, 1), "dB");
+  figure("erle_first_second_db", chainErle(single, 0, 1), "dB");
+  figure("erle_1_to_2s_db", chainErle(single, 1, 2), "dB");
   figure("agc_residual_echo_gain_db", kept.steady - chainSteady, "dB");
-  // The virtual microphone level the gain control has reached by the end of single talk (25 is
-  // unity): what it applies to the residual echo.
-  figure("agc_single_talk_mic_gain_db", 20.0 * std::log10(singleTalkMicLevel / 25.0), "dB");
+  // The virtual microphone level the gain control has reached by the end of single talk: what it
+  // applies to the residual echo.
+  figure("agc_single_talk_mic_gain_db",
+         20.0 * std::log10(singleTalkMicLevel / double(capture::kUnityMicLevel)), "dB");
   figure("near_end_only_gain_db", kept.nearGain, "dB");
   figure("double_talk_near_loss_db", kept.doubleTalkLoss, "dB");
   figure("double_talk_near_loss_db_near_minus18",
@@ -416,32 +449,68 @@ int main() {
   agcSettling(m, -10.0, "agc_settled_rms_dbfs_from_minus10");
   voiceActivity(m);
 
+  loudTalker(m);
+
+  // The echo delays: the canceller's steady state, and how soon the whole chain cancels.
   for (int delay : {20, 50, 80, 100, 120, 150, 200}) {
-    Scenario s;
-    s.far = m.far.string();
-    s.echoDelayMs = delay;
-    s.roomResponse = m.roomResponse.string();
-    const Recorded r = record(s);
-    figure("erle_canceller_steady_db_delay_" + std::to_string(delay) + "ms",
+    const std::string suffix = "_delay_" + std::to_string(delay) + "ms";
+    const Recorded r = record(farOnly(m, delay));
+    figure("erle_canceller_steady_db" + suffix,
            erle(r.cancellerIn, r.cancellerOut, kCancellerRate, kCancellerLag, 5, 20), "dB");
+    figure("erle_first_second_db" + suffix, chainErle(r, 0, 1), "dB");
+    figure("erle_1_to_2s_db" + suffix, chainErle(r, 1, 2), "dB");
+  }
+
+  // Engines whose latencies differ from the simulation's defaults: the worst first second over
+  // the echo delays up to 100 ms, and the worst second second over all of them.
+  struct NamedEngine {
+    const char *name;
+    unsigned int mixBlock;
+    int mixBlocks, recordDeliveryMs;
+  };
+  const NamedEngine engines[] = {
+      {"mix512x2", 512, 2, 1},     {"mix1024x4", 1024, 4, 1},
+      {"mix2048x4", 2048, 4, 1},   {"record20ms", 1024, 4, 20},
+      {"record50ms", 1024, 4, 50}, {"mix2048x4_record50ms", 2048, 4, 50}};
+  for (const NamedEngine &e : engines) {
+    double firstSecond = 1e9, secondSecond = 1e9;
+    for (int delay : {20, 50, 80, 100, 120, 150, 200}) {
+      Scenario s = farOnly(m, delay);
+      s.engine.mixBlock = e.mixBlock;
+      s.engine.mixBlocks = e.mixBlocks;
+      s.engine.recordDeliveryMs = e.recordDeliveryMs;
+      s.seconds = 3;
+      const Recorded r = record(s);
+      if (delay <= 100) firstSecond = std::min(firstSecond, chainErle(r, 0, 1));
+      secondSecond = std::min(secondSecond, chainErle(r, 1, 2));
+    }
+    figure(std::string("erle_first_second_db_worst_20to100ms_") + e.name, firstSecond, "dB");
+    figure(std::string("erle_1_to_2s_db_worst_20to200ms_") + e.name, secondSecond, "dB");
   }
 
   // The set-ups tried, on the default echo path and with a 150 ms echo delay.
   const NamedSetup setups[] = {
-      {"one_band", setupOf(false, false, false, kAecNlpAggressive, 0)},
-      {"one_band_delay_agnostic", setupOf(false, true, false, kAecNlpAggressive, 0)},
-      {"one_band_delay_agnostic_primed", setupOf(false, true, false, kAecNlpAggressive, 1500)},
-      {"one_band_delay_agnostic_extended_primed_conservative",
-       setupOf(false, true, true, kAecNlpConservative, 1500)},
-      {"split_bands", setupOf(true, false, false, kAecNlpAggressive, 0)},
-      {"split_bands_delay_agnostic", setupOf(true, true, false, kAecNlpAggressive, 0)},
-      {"split_bands_delay_agnostic_primed", setupOf(true, true, false, kAecNlpAggressive, 1500)},
-      {"split_bands_delay_agnostic_primed_moderate",
-       setupOf(true, true, false, kAecNlpModerate, 1500)},
-      {"split_bands_delay_agnostic_primed_conservative",
-       setupOf(true, true, false, kAecNlpConservative, 1500)},
-      {"split_bands_delay_agnostic_extended_primed_conservative",
-       setupOf(true, true, true, kAecNlpConservative, 1500)},
+      {"normal_filter",
+       [] {
+         capture::CancellerSetup s;
+         s.extendedFilter = false;
+         return s;
+       }()},
+      {"no_measured_delay",
+       [] {
+         capture::CancellerSetup s;
+         s.alignment.followMeasuredDelay = false;
+         return s;
+       }()},
+      {"not_primed",
+       [] {
+         capture::CancellerSetup s;
+         s.primingCalls = 0;
+         return s;
+       }()},
+      {"aggressive", withSuppression(kAecNlpAggressive, false)},
+      {"moderate_throughout", withSuppression(kAecNlpModerate, false)},
+      {"conservative", withSuppression(kAecNlpConservative, true)},
   };
   for (const NamedSetup &option : setups) {
     const std::string suffix = std::string("_") + option.name;
@@ -451,12 +520,10 @@ int main() {
     figure("option_erle_1_to_2s_db" + suffix, f.secondSecond, "dB");
     figure("option_near_end_only_gain_db" + suffix, f.nearGain, "dB");
     figure("option_double_talk_near_loss_db" + suffix, f.doubleTalkLoss, "dB");
-    Scenario late;
-    late.far = m.far.string();
-    late.echoDelayMs = 150;
-    late.roomResponse = m.roomResponse.string();
+    Scenario late = farOnly(m, 150);
     late.setup = option.setup;
     const Recorded r = record(late);
+    figure("option_erle_1_to_2s_db_delay_150ms" + suffix, chainErle(r, 1, 2), "dB");
     figure("option_erle_steady_db_delay_150ms" + suffix,
            erle(r.cancellerIn, r.cancellerOut, kCancellerRate, kCancellerLag, 5, 20), "dB");
   }

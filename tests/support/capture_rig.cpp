@@ -18,20 +18,22 @@ void check(FMOD_RESULT result, const char *what) {
 
 }  // namespace
 
-FMOD_SYSTEM *initialisedSystem(FMOD_STUDIO_SYSTEM **studio) {
+FMOD_SYSTEM *initialisedSystem(FMOD_STUDIO_SYSTEM **studio, unsigned int mixBlock, int mixBlocks) {
   sim::reset();
   FMOD_STUDIO_SYSTEM *made = nullptr;
   FMOD_SYSTEM *system = nullptr;
   check(FMOD_Studio_System_Create(&made, FMOD_VERSION), "Studio system creation");
   check(FMOD_Studio_System_GetCoreSystem(made, &system), "core system");
   check(FMOD_System_SetSoftwareFormat(system, 32000, FMOD_SPEAKERMODE_5POINT1, 0), "mixer format");
+  check(FMOD_System_SetDSPBufferSize(system, mixBlock, mixBlocks), "mixer buffering");
   check(FMOD_Studio_System_Initialize(made, 64, 0, 0, nullptr), "initialisation");
   if (studio != nullptr) *studio = made;
   return system;
 }
 
 CaptureRig::CaptureRig(const Options &options) {
-  system = initialisedSystem(&studio);
+  system = initialisedSystem(&studio, options.mixBlock, options.mixBlocks);
+  sim::setRecordDelivery(options.recordDeliveryMs);
   sim::tracing.store(false);
   bridge::echoCancellerEnabled = options.echoCancellation;
   bridge::globalSystem = system;

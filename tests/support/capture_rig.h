@@ -16,6 +16,11 @@ struct Options {
   int outputRate = 48000;
   bool start = true;             // start recording into the record sound
   bool echoCancellation = true;  // the chain through the canceller, or the direct one
+  // The engine's latencies: the mixer's blocks and how many it renders ahead of the speakers,
+  // and the size of the pieces the record device hands over.
+  unsigned int mixBlock = 1024;
+  int mixBlocks = 4;
+  int recordDeliveryMs = 1;
 };
 
 inline Options withRates(int deviceRate, int outputRate = 48000, bool start = true) {
@@ -34,7 +39,8 @@ inline Options withoutCanceller(int outputRate = 48000) {
 
 // A fresh simulation with an initialised system as FMOD_System_Init leaves it (32000 Hz 5.1
 // mixer) but without the far-end capture; throws when the simulated FMOD refuses.
-FMOD_SYSTEM *initialisedSystem(FMOD_STUDIO_SYSTEM **studio = nullptr);
+FMOD_SYSTEM *initialisedSystem(FMOD_STUDIO_SYSTEM **studio = nullptr, unsigned int mixBlock = 1024,
+                               int mixBlocks = 4);
 
 class CaptureRig {
  public:

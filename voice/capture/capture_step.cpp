@@ -6,6 +6,7 @@
 
 #include "capture_state.h"
 #include "echo_canceller.h"
+#include "far_end.h"
 #include "globals.h"
 #include "log.h"
 
@@ -60,13 +61,17 @@ int resample(FixedRatioResampler &resampler, const std::vector<int16_t> &in, siz
 // The chain with the canceller: to 32000 Hz, cancel in 80-sample steps, the virtual
 // microphone gain and the gain control in 160-sample blocks, voice activity, to the output
 // rate.
-int processWithCanceller(CaptureState &s, size_t &outputCount, int &voiceActivity) {
+int processWithCanceller(CaptureState &s, unsigned int chunkStart, size_t &outputCount,
+                         int &voiceActivity) {
   size_t count = 0;
   if (int result = resample(*s.nearToAecResampler, s.input, s.input.size(), s.resampled, count);
       result != 0) {
     return result;
   }
   for (size_t i = 0; i < count; ++i) s.nearEnd[i] = s.resampled[i];
+  FarEndAlignment &alignment = farEndAlignment();
+  alignment.beginChunk(s.recordPos, chunkStart, farEndRing().written());
+  alignment.observeNear(s.nearEnd.data(), static_cast<int>(count));
   for (size_t at = 0; at < count; at += kCancellerStep) {
     if (AEC_process(&s.nearEnd[at], &s.cancelled[at], kCancellerStep) != 0) {
       bridgeLog("%s:%d ERROR\n", kNative, __LINE__);
@@ -74,10 +79,8 @@ int processWithCanceller(CaptureState &s, size_t &outputCount, int &voiceActivit
     }
   }
   for (size_t at = 0; at < count; at += kGainBlock) {
-    // The level carried from the block before scales this one; 25 is unity.
-    for (size_t j = at; j < at + kGainBlock; ++j) {
-      s.resampled[j] = virtualMicSample(s.micLevel, s.cancelled[j]);
-    }
+    // The level carried from the block before scales this one.
+    virtualMicrophone(s.micLevel, &s.cancelled[at], &s.resampled[at], kGainBlock);
     int16_t *block = &s.resampled[at];
     if (int result = WebRtcAgc_AddMic(s.agcInstance, &block, 1, kGainBlock); result != 0) {
       bridgeLog("%s:%d ERROR WebRtcAgc_VirtualMic (%d)\n", kNative, __LINE__, result);
@@ -86,8 +89,11 @@ int processWithCanceller(CaptureState &s, size_t &outputCount, int &voiceActivit
     int16_t *controlled = &s.controlled[at];
     int32_t level = 0;
     uint8_t saturationWarning = 0;
+    // While the far end plays, what the gain control hears may be the canceller's residual
+    // echo: it may lower the level then, never raise it.
+    const int16_t echo = alignment.farEndActive() ? 1 : 0;
     if (int result = WebRtcAgc_Process(s.agcInstance, &block, 1, kGainBlock, &controlled,
-                                       s.micLevel, &level, 0, &saturationWarning);
+                                       s.micLevel, &level, echo, &saturationWarning);
         result != 0) {
       bridgeLog("%s:%d ERROR WebRtcAgc_Process (%d)\n", kNative, __LINE__, result);
       return result;
@@ -109,11 +115,18 @@ void updateLevelMeter(CaptureState &s, size_t count) {
 
 }  // namespace
 
-int16_t virtualMicSample(int micLevel, float sample) {
-  const double value = static_cast<double>(micLevel) * sample / 25.0;
-  if (std::isnan(value)) return 0;
-  // Held to the 16-bit range: a wrapped sample would be loud, corrupted audio.
-  return static_cast<int16_t>(std::clamp(std::trunc(value), -32768.0, 32767.0));
+void virtualMicrophone(int micLevel, const float *in, int16_t *out, size_t n) {
+  double gain = static_cast<double>(micLevel) / kUnityMicLevel;
+  float peak = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (!std::isnan(in[i])) peak = std::max(peak, std::abs(in[i]));
+  }
+  // Clipping would distort the talker before the gain control even hears the block: a block
+  // the level would push past the ceiling gets just enough gain to reach it.
+  if (peak * gain > kVirtualMicCeiling) gain = kVirtualMicCeiling / peak;
+  for (size_t i = 0; i < n; ++i) {
+    out[i] = std::isnan(in[i]) ? int16_t{0} : static_cast<int16_t>(std::trunc(in[i] * gain));
+  }
 }
 
 int captureStep(FMOD_SOUND *sound, CapturedChunk &chunk) {
@@ -141,12 +154,14 @@ int captureStep(FMOD_SOUND *sound, CapturedChunk &chunk) {
   }
   if (s.recordAvailable * 2 < chunkBytes) return kStepUnderrun;
 
+  const unsigned int chunkStart = s.recordReadPos;
   if (int read = readChunk(s, sound); read != 0) return read;
 
   size_t outputCount = 0;
   int voiceActivity = -1;      // no detector runs without the canceller
   if (s.nearToAecResampler) {  // the chain built with the canceller
-    if (int processed = processWithCanceller(s, outputCount, voiceActivity); processed != 0) {
+    if (int processed = processWithCanceller(s, chunkStart, outputCount, voiceActivity);
+        processed != 0) {
       return processed;
     }
   } else if (int resampled =

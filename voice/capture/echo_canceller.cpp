@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "far_end.h"
+#include "far_end_alignment.h"
 #include "globals.h"
 #include "log.h"
 #include "webrtc.h"
@@ -13,8 +13,7 @@ namespace capture {
 namespace {
 
 constexpr int kRate = 32000;
-constexpr int16_t kReportedDelayMs = 50;  // the sound-card buffer reported on every call
-constexpr int kFrame = 320;               // 10 ms at 32000 Hz, split into two bands of 160
+constexpr int kFrame = 320;  // 10 ms at 32000 Hz, split into two bands of 160
 constexpr int kBand = kFrame / 2;
 constexpr int kMaxStep = kFrame;  // near-end samples per call
 constexpr int kOneBandStep = 80;  // what one-band feeding passes per call
@@ -26,6 +25,7 @@ struct Canceller {
   void *second = nullptr;
   bool ready = false;
   CancellerSetup setup;
+  FarEndAlignment alignment;
 
   // Split-band framing: a frame of near end and far end gathers call by call; the output of
   // the frame before is handed out meanwhile.
@@ -37,7 +37,39 @@ struct Canceller {
   int32_t nearSplit[2][6] = {}, farLeftSplit[2][6] = {}, farRightSplit[2][6] = {},
           outMerge[2][6] = {};
   uint32_t ditherState = 1;
+
+  // Frames of far-end activity left before the linear filter counts as settled, and the far-end
+  // shift it is settling on.
+  int youngFrames = 0;
+  int settlingShift = 0;
+  int suppression = -1;  // the suppression both instances run with now
 } canceller;
+
+// Frames of far-end activity a fresh filter needs: until then what it leaves of the echo is
+// suppressed harder.
+constexpr int kYoungFrames = 200;
+
+int configure(void *instance, int suppression) {
+  AecConfig config{};
+  config.nlpMode = static_cast<int16_t>(suppression);
+  return WebRtcAec_set_config(instance, config);
+}
+
+// Aggressive suppression while the filter is young, the set-up's own afterwards.
+void settleSuppression() {
+  Canceller &c = canceller;
+  if (c.alignment.farShift() != c.settlingShift) {
+    c.settlingShift = c.alignment.farShift();
+    c.youngFrames = kYoungFrames;
+  }
+  if (c.youngFrames > 0 && c.alignment.farEndActive()) --c.youngFrames;
+  const int wanted = c.youngFrames > 0 && c.setup.youngAggressive ? kAecNlpAggressive : -1;
+  const int first = wanted >= 0 ? wanted : c.setup.firstSuppression;
+  if (first == c.suppression) return;
+  c.suppression = first;
+  configure(c.first, first);
+  configure(c.second, wanted >= 0 ? wanted : c.setup.secondSuppression);
+}
 
 // Uniform noise of RMS `rms` from a linear congruential sequence.
 float uniformNoise(uint32_t &state, float rms) {
@@ -73,7 +105,8 @@ int32_t cancelStage(void *instance, const float *far, size_t samples, const floa
     bridgeLog("%s:%d ERROR WebRtcAec_BufferFarend (%d)\n", "AEC_process", __LINE__, result);
     return result;
   }
-  result = WebRtcAec_Process(instance, near, bands, out, samples, kReportedDelayMs, 0);
+  result = WebRtcAec_Process(instance, near, bands, out, samples,
+                             static_cast<int16_t>(canceller.setup.reportedDelayMs), 0);
   if (result != 0) {
     bridgeLog("%s:%d ERROR WebRtcAec_Process (%d)\n", "AEC_process", __LINE__, result);
   }
@@ -150,6 +183,7 @@ int32_t processSplit(const float *nearEnd, const int16_t *farLeft, const int16_t
     done += take;
     if (c.filled == kFrame) {
       c.filled = 0;
+      settleSuppression();
       if (int32_t result = processFrame(); result != 0) return result;
     }
   }
@@ -174,7 +208,8 @@ int32_t prime(void *instance, const CancellerSetup &setup) {
     }
     int32_t result = WebRtcAec_BufferFarend(instance, far, samples);
     if (result == 0) {
-      result = WebRtcAec_Process(instance, near, bands, out, samples, kReportedDelayMs, 0);
+      result = WebRtcAec_Process(instance, near, bands, out, samples,
+                                 static_cast<int16_t>(canceller.setup.reportedDelayMs), 0);
     }
     if (result != 0) return result;
   }
@@ -188,6 +223,7 @@ int AEC_init(int sampleRate) { return AEC_init(sampleRate, CancellerSetup{}); }
 int AEC_init(int sampleRate, const CancellerSetup &setup) {
   AEC_release();
   canceller.setup = setup;
+  canceller.alignment.configure(setup.alignment);
   void **instances[] = {&canceller.first, &canceller.second};
   for (int stage = 0; stage < 2; ++stage) {
     void *instance = *instances[stage] = WebRtcAec_Create();
@@ -198,12 +234,13 @@ int AEC_init(int sampleRate, const CancellerSetup &setup) {
     }
     AecCore *core = WebRtcAec_aec_core(instance);
     WebRtcAec_enable_delay_agnostic(core, setup.delayAgnostic ? 1 : 0);
-    WebRtcAec_enable_extended_filter(core, setup.extendedFilter ? 1 : 0);
     if (int32_t result = WebRtcAec_Init(instance, sampleRate, kRate); result != 0) {
       bridgeLog("%s:%d ERROR: WebRtcAec_Init return %d\n", "AEC_init", __LINE__, result);
       bridge::echoCancellerEnabled = false;
       return -1;
     }
+    // After Init, which sets the filter back to its normal length.
+    WebRtcAec_enable_extended_filter(core, setup.extendedFilter ? 1 : 0);
     AecConfig config{};
     config.nlpMode =
         static_cast<int16_t>(stage == 0 ? setup.firstSuppression : setup.secondSuppression);
@@ -224,6 +261,9 @@ int AEC_init(int sampleRate, const CancellerSetup &setup) {
     }
   }
   resetFraming();
+  canceller.youngFrames = kYoungFrames;
+  canceller.settlingShift = canceller.alignment.farShift();
+  canceller.suppression = -1;
   canceller.ready = true;
   return 0;
 }
@@ -231,7 +271,7 @@ int AEC_init(int sampleRate, const CancellerSetup &setup) {
 int AEC_process(const float *nearEnd, float *out, int n) {
   if (!canceller.ready || n <= 0 || n > kMaxStep) return -1;
   int16_t farLeft[kMaxStep], farRight[kMaxStep];
-  farEndRing().read(farLeft, farRight, n);
+  canceller.alignment.readFar(farLeft, farRight, n);
   float near[kMaxStep];
   for (int i = 0; i < n; ++i)
     near[i] = nearEnd[i] + uniformNoise(canceller.ditherState, kDitherRms);
@@ -249,5 +289,7 @@ void AEC_release() {
 }
 
 bool aecReady() { return canceller.ready; }
+
+FarEndAlignment &farEndAlignment() { return canceller.alignment; }
 
 }  // namespace capture

@@ -4,6 +4,7 @@
 // that the mixer thread leaves in the far-end ring.
 #pragma once
 
+#include "far_end_alignment.h"
 #include "webrtc.h"
 
 namespace capture {
@@ -21,18 +22,26 @@ struct CancellerSetup {
   // the 50 ms reported as the sound-card buffer.
   bool delayAgnostic = true;
   // The canceller's longer adaptive filter.
-  bool extendedFilter = false;
+  bool extendedFilter = true;
   // Suppression of what the linear filter leaves, for the first and the second instance:
   // kAecNlpConservative, kAecNlpModerate or kAecNlpAggressive. The bridge configures
   // aggressive suppression; the measurements (docs/voice-quality.md) show what it costs in
   // near-end speech during double talk, and that the linear filter alone already gives the
   // steady echo reduction, so the weaker modes stay selectable for comparison.
-  int firstSuppression = kAecNlpAggressive;
-  int secondSuppression = kAecNlpAggressive;
+  int firstSuppression = kAecNlpModerate;
+  int secondSuppression = kAecNlpModerate;
   // Calls of quiet, unrelated noise run through each instance at set-up. The canceller acts on
   // its delay estimates only after 1500 calls (15 s of 10 ms frames); priming lets it act on
   // them within the first seconds of real audio.
   int primingCalls = 1500;
+  // Suppress aggressively while the linear filter is young.
+  bool youngAggressive = true;
+  // The delay reported to the canceller on every call as the sound card's buffer, in ms. The
+  // far end reaches it lined up with the near end, so nothing is left to report; with
+  // delay-agnostic mode on it would be ignored anyway.
+  int reportedDelayMs = 0;
+  // How the far end is lined up with the near end.
+  AlignmentSetup alignment;
 };
 
 // Sets up both instances for 32000 Hz audio: 0 on success, -1 after a logged failure, which
@@ -52,5 +61,8 @@ void AEC_release();
 
 // True between a successful AEC_init and AEC_release.
 bool aecReady();
+
+// Where the canceller's far end comes from: set up with each record sound, told of each chunk.
+FarEndAlignment &farEndAlignment();
 
 }  // namespace capture

@@ -19,28 +19,30 @@ void FarEndRing::write(const float *interleaved, unsigned int frames, int channe
   if (channels <= 0) return;
   const size_t stride = static_cast<size_t>(channels);
   const size_t rightChannel = channels > 1 ? 1 : 0;
-  int slot = writeIndex_.load(std::memory_order_relaxed);
+  const uint64_t first = written_.load(std::memory_order_relaxed);
   for (unsigned int i = 0; i < frames; ++i) {
-    slot = slot + 1 == kFarRingSlots ? 0 : slot + 1;
+    const size_t slot = static_cast<size_t>((first + i) % kFarRingSlots);
     const float *frame = interleaved + i * stride;
     left_[slot].store(farSampleFrom(frame[0]), std::memory_order_relaxed);
     right_[slot].store(farSampleFrom(frame[rightChannel]), std::memory_order_relaxed);
   }
-  writeIndex_.store(slot, std::memory_order_release);
+  written_.store(first + frames, std::memory_order_release);
 }
 
-void FarEndRing::read(int16_t *left, int16_t *right, int n) noexcept {
-  const int written = writeIndex_.load(std::memory_order_acquire);
-  int available = written - readIndex_;
-  if (available < 0) available += kFarRingSlots;
-  if (available > 30 * n) {
-    readIndex_ = written - 25 * n;
-    if (readIndex_ < 0) readIndex_ += kFarRingSlots;
-  }
+void FarEndRing::read(uint64_t first, int16_t *left, int16_t *right, int n) const noexcept {
+  const uint64_t end = written();
+  // The oldest frame still held, a margin away from the slots the writer may be refilling.
+  constexpr uint64_t kHeld = kFarRingSlots - kFarRingMargin;
+  const uint64_t oldest = end > kHeld ? end - kHeld : 0;
   for (int i = 0; i < n; ++i) {
-    readIndex_ = readIndex_ + 1 == kFarRingSlots ? 0 : readIndex_ + 1;
-    left[i] = left_[readIndex_].load(std::memory_order_relaxed);
-    right[i] = right_[readIndex_].load(std::memory_order_relaxed);
+    const uint64_t position = first + static_cast<uint64_t>(i);
+    if (position < oldest || position >= end) {
+      left[i] = right[i] = 0;
+      continue;
+    }
+    const size_t slot = static_cast<size_t>(position % kFarRingSlots);
+    left[i] = left_[slot].load(std::memory_order_relaxed);
+    right[i] = right_[slot].load(std::memory_order_relaxed);
   }
 }
 

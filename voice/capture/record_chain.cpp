@@ -45,6 +45,14 @@ bool buildResamplers(CaptureState &s, int outputRate, CreationFailure &failure) 
       return false;
     }
     bridgeLog("Create acoustic echo canceller: OK\n");
+    // The far end reaches the ring one output latency before the speakers play it.
+    unsigned int blockLength = 0;
+    int blocks = 0;
+    if (FMOD_System_GetDSPBufferSize(bridge::globalSystem, &blockLength, &blocks) != FMOD_OK) {
+      blockLength = 0;
+    }
+    farEndAlignment().start(uint64_t{blockLength} * static_cast<uint64_t>(std::max(blocks, 0)),
+                            s.recordLength, g.chunkBytes / 2, g.targetCount);
     return true;
   }
   s.directResampler = FixedRatioResampler::create(g.resampleRate, outputRate);
