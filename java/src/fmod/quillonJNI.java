@@ -13,7 +13,7 @@ import java.util.function.Consumer;
  */
 public class quillonJNI {
   static {
-    System.loadLibrary("lyrebridge" + System.getProperty("sun.arch.data.model", "64"));
+    NativeLoader.loadBridge();
   }
 
   private static volatile Consumer<String> logListener = System.out::print;
