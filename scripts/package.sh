@@ -73,8 +73,11 @@ manifest lyrebridge-fmodsim >"$stage/sim.mf"
 (cd "$stage/symbols" && rm -f "$out/$product-symbols.zip" && "$jar" --create --no-manifest \
   --file "$out/$product-symbols.zip" .)
 
-# The API documentation, rebuilt only when a source has changed.
+# The API documentation, rebuilt only when a source has changed. Every native has a comment.
 sources=$root/java/src/fmod
+undocumented=$(awk '/^  public static final native / && prev !~ /\*\/$/ { print FNR ": " $0 } { prev = $0 }' \
+  "$sources/quillonJNI.java")
+[[ -z $undocumented ]] || { echo "package: natives without a doc comment:"$'\n'"$undocumented" >&2; exit 1; }
 if [[ ! -f $out/$product-javadoc.jar ]] ||
   [[ -n $(find "$sources" -newer "$out/$product-javadoc.jar" -name '*.java' | head -1) ]]; then
   "$javadoc" -quiet -Xdoclint:all,-missing -Werror -encoding UTF-8 -d "$stage/javadoc" \
