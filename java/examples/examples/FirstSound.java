@@ -1,5 +1,6 @@
 package examples;
 
+// [imports]
 import static fmod.FMOD_INITFLAGS.FMOD_INIT_NORMAL;
 import static fmod.FMOD_MODE.FMOD_DEFAULT;
 import static fmod.FMOD_RESULT.FMOD_ErrorString;
@@ -8,6 +9,7 @@ import static fmod.FMOD_STUDIO_INITFLAGS.FMOD_STUDIO_INIT_NORMAL;
 import static fmod.FMOD_TIMEUNIT.FMOD_TIMEUNIT_MS;
 
 import fmod.quillonJNI;
+// [/imports]
 
 /**
  * Start-up and a first sound through FMOD's Core API: the systems made and initialised, a sound

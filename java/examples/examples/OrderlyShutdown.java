@@ -33,11 +33,13 @@ public final class OrderlyShutdown {
     long mode = FMOD_OPENUSER | FMOD_LOOP_NORMAL | FMOD_2D;
     long mic = quillonJNI.FMOD_System_CreateRecordSound(0, mode, FMOD_SOUND_FORMAT_PCM16, 32000);
     check(quillonJNI.FMOD_System_RecordStart(0, mic, true));
-    long talker = quillonJNI.FMOD_System_CreateRAWPlaySound(mode | FMOD_CREATESTREAM,
-        FMOD_SOUND_FORMAT_PCM16, 32000);
+    long talker = quillonJNI.FMOD_System_CreateRAWPlaySound(
+        mode | FMOD_CREATESTREAM, FMOD_SOUND_FORMAT_PCM16, 32000);
     long talkerChannel = quillonJNI.FMOD_System_PlaySound(talker, 0);
-    if (quillonJNI.FMOD_Studio_LoadBankFile(bankFile) < 0) throw new IllegalStateException(bankFile);
-    long instance = quillonJNI.FMOD_Studio_CreateEventInstance(quillonJNI.FMOD_Studio_GetEvent(path));
+    long bank = quillonJNI.FMOD_Studio_LoadBankFile(bankFile);
+    if (bank < 0) throw new IllegalStateException(bankFile + ": " + FMOD_ErrorString((int) -bank));
+    long description = quillonJNI.FMOD_Studio_GetEvent(path);
+    long instance = quillonJNI.FMOD_Studio_CreateEventInstance(description);
     check(quillonJNI.FMOD_Studio_StartEvent(instance));
     check(quillonJNI.FMOD_System_Update());
 
@@ -59,7 +61,8 @@ public final class OrderlyShutdown {
     check(quillonJNI.FMOD_System_IsRecording(coreSystem, 0, cell));  // an FMOD_BOOL
     boolean recording = NativeMemory.getInt(cell) != 0;
     check(quillonJNI.FMOD_System_GetChannelsPlaying(coreSystem, cell, 0));  // an int
-    System.out.printf("recording: %b, channels playing: %d%n", recording, NativeMemory.getInt(cell));
+    int playing = NativeMemory.getInt(cell);
+    System.out.printf("recording: %b, channels playing: %d%n", recording, playing);
     NativeMemory.free(cell);
 
     // The Core system belongs to the Studio system, which no native releases: neither is closed

@@ -30,16 +30,14 @@ public final class StudioEvent {
     check(quillonJNI.FMOD_System_Init(64, FMOD_STUDIO_INIT_NORMAL, FMOD_INIT_NORMAL));
 
     // [studio-event]
-    long bank = quillonJNI.FMOD_Studio_LoadBankFile(bankFile);  // a handle, or minus a result
-    if (bank < 0) throw new IllegalStateException(bankFile + ": " + FMOD_ErrorString((int) -bank));
-    long description = quillonJNI.FMOD_Studio_GetEvent(path);
-    if (description < 0) throw new IllegalStateException(path + ": " + FMOD_ErrorString((int) -description));
-    long instance = quillonJNI.FMOD_Studio_CreateEventInstance(description);
-    if (instance <= 0) throw new IllegalStateException("no instance: " + FMOD_ErrorString((int) -instance));
+    // Studio's natives return a handle, or minus FMOD's result when FMOD fails.
+    long bank = checkHandle(quillonJNI.FMOD_Studio_LoadBankFile(bankFile));
+    long description = checkHandle(quillonJNI.FMOD_Studio_GetEvent(path));
+    long instance = checkHandle(quillonJNI.FMOD_Studio_CreateEventInstance(description));
 
     // Studio calls these on a thread of its own: note what happened and return.
     BlockingQueue<String> heard = new LinkedBlockingQueue<>();
-    check(quillonJNI.FMOD_Studio_EventInstance_SetCallback(instance, new FMOD_STUDIO_EVENT_CALLBACK() {
+    FMOD_STUDIO_EVENT_CALLBACK callback = new FMOD_STUDIO_EVENT_CALLBACK() {
       @Override
       public void started(long instance) {
         heard.add("started");
@@ -54,19 +52,21 @@ public final class StudioEvent {
       public void stopped(long instance) {
         heard.add("stopped");
       }
-    }, FMOD_STUDIO_EVENT_CALLBACK_STARTED | FMOD_STUDIO_EVENT_CALLBACK_TIMELINE_MARKER
-        | FMOD_STUDIO_EVENT_CALLBACK_STOPPED));
+    };
+    int kinds = FMOD_STUDIO_EVENT_CALLBACK_STARTED | FMOD_STUDIO_EVENT_CALLBACK_TIMELINE_MARKER
+        | FMOD_STUDIO_EVENT_CALLBACK_STOPPED;
+    check(quillonJNI.FMOD_Studio_EventInstance_SetCallback(instance, callback, kinds));
     check(quillonJNI.FMOD_Studio_StartEvent(instance));
 
     // The game loop: Studio moves the event on while the program updates it once a frame.
     long giveUp = System.nanoTime() + TimeUnit.SECONDS.toNanos(10);
-    for (String what = ""; !what.equals("stopped"); ) {
+    String what;
+    do {
       check(quillonJNI.FMOD_System_Update());
       what = heard.poll(16, TimeUnit.MILLISECONDS);  // the rest of the frame
-      if (what == null) what = "";
-      if (!what.isEmpty()) System.out.println(path + ": " + what);
-      if (System.nanoTime() > giveUp) throw new IllegalStateException(path + " did not stop in 10 s");
-    }
+      if (what != null) System.out.println(path + ": " + what);
+      if (System.nanoTime() > giveUp) throw new IllegalStateException(path + " went on for 10 s");
+    } while (!"stopped".equals(what));
     check(quillonJNI.FMOD_Studio_ReleaseEventInstance(instance));  // Studio destroys it later
     // [/studio-event]
 
@@ -78,4 +78,12 @@ public final class StudioEvent {
       throw new IllegalStateException("FMOD result " + result + ": " + FMOD_ErrorString(result));
     }
   }
+
+  // [check-handle]
+  /** A Studio native's handle, or the failure that its negative value stands for. */
+  static long checkHandle(long handleOrResult) {
+    if (handleOrResult < 0) check((int) -handleOrResult);
+    return handleOrResult;
+  }
+  // [/check-handle]
 }

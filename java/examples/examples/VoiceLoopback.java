@@ -52,10 +52,10 @@ public final class VoiceLoopback {
     long talkerChannel = quillonJNI.FMOD_System_PlaySound(talker, 0);
     // [/raw-play]
 
+    // [pull]
     int steps = 0, voiced = 0;
     long loudest = 0;
     long end = System.nanoTime() + (long) (seconds * 1e9);
-    // [pull]
     byte[] pcm = new byte[2 * RATE / 50];  // a step: 10 ms, or 20 ms from an 8000 Hz device
     short[] samples = new short[pcm.length / 2], piece = new short[512];
     Holder length = new Holder(), voice = new Holder(), level = new Holder();
@@ -80,7 +80,8 @@ public final class VoiceLoopback {
       Thread.sleep(10);
     }
     // [/pull]
-    System.out.printf("captured %d steps, %d with voice, loudest level %d%n", steps, voiced, loudest);
+    System.out.printf("captured %d steps, %d with voice, loudest level %d%n", steps, voiced,
+        loudest);
 
     check(quillonJNI.FMOD_System_RecordStop(0));
     check(quillonJNI.FMOD_RecordSound_Release(mic));
