@@ -7,7 +7,8 @@
 #                                   stand-ins for FMOD's libraries (tests and the demo)
 #   lyrebridge-VERSION-javadoc.jar  the API documentation (doclint-clean, or the build fails)
 #   *.pom                           one per jar, for a local Maven repository
-#   lyrebridge-VERSION-symbols.zip  the natives' debug symbols, for reading crash reports
+#   lyrebridge-VERSION-symbols.zip  the bridge's debug symbols, for reading crash reports (the
+#                                   simulated engine's go into lyrebridge-fmodsim-VERSION-symbols.zip)
 # Natives sit in the jars under fmod/natives/<os>-<arch>/, stripped, each with a debug link
 # to its symbols file.
 #
@@ -26,12 +27,13 @@ mkdir -p "$out" "$stage"
 product=lyrebridge-$version
 sim=lyrebridge-fmodsim-$version
 
-# strip PREFIX LIBRARY DESTINATION: a stripped copy with a debug link, its symbols kept apart.
+# strip PREFIX LIBRARY DESTINATION SYMBOLS: a stripped copy with a debug link, its symbols kept
+# apart under SYMBOLS.
 strip_into() {
   local prefix=$1 library=$2 destination=$3 name
   name=$(basename "$library")
-  mkdir -p "$destination" "$stage/symbols/$(basename "$destination")"
-  local symbols=$stage/symbols/$(basename "$destination")/$name.debug
+  mkdir -p "$destination" "$4/$(basename "$destination")"
+  local symbols=$4/$(basename "$destination")/$name.debug
   "${prefix}objcopy" --only-keep-debug "$library" "$symbols"
   "${prefix}strip" --strip-unneeded -o "$destination/$name" "$library"
   (cd "$(dirname "$symbols")" && "${prefix}objcopy" --add-gnu-debuglink="$name.debug" \
@@ -47,13 +49,13 @@ mkdir -p "$stage/product"
 (cd "$stage/product" && "$jar" --extract --file "$build/java/lyrebridge.jar")
 rm -rf "$stage/product/META-INF"
 natives=$stage/product/fmod/natives
-strip_into "" "$build/lib/liblyrebridge64.so" "$natives/linux-x86-64"
+strip_into "" "$build/lib/liblyrebridge64.so" "$natives/linux-x86-64" "$stage/symbols"
 platforms=(linux-x86-64)
 for pair in x64:windows-x86-64:x86_64:lyrebridge64 x86:windows-x86:i686:lyrebridge32; do
   IFS=: read -r dist folder cpu dll <<<"$pair"
   built=$root/dist/windows-$dist/$dll.dll
   [[ -f $built ]] || continue
-  strip_into "$cpu-w64-mingw32-" "$built" "$natives/$folder"
+  strip_into "$cpu-w64-mingw32-" "$built" "$natives/$folder" "$stage/symbols"
   platforms+=("$folder")
 done
 manifest lyrebridge >"$stage/product.mf"
@@ -65,13 +67,15 @@ mkdir -p "$stage/sim"
 (cd "$stage/sim" && "$jar" --extract --file "$build/java/lyrebridge-fmodsim.jar")
 rm -rf "$stage/sim/META-INF"
 for library in libfmod.so libfmodstudio.so libfmodsim.so; do
-  strip_into "" "$build/lib/$library" "$stage/sim/fmod/natives/linux-x86-64"
+  strip_into "" "$build/lib/$library" "$stage/sim/fmod/natives/linux-x86-64" "$stage/sim-symbols"
 done
 manifest lyrebridge-fmodsim >"$stage/sim.mf"
 "$jar" --create --file "$out/$sim.jar" --manifest "$stage/sim.mf" -C "$stage/sim" .
 
 (cd "$stage/symbols" && rm -f "$out/$product-symbols.zip" && "$jar" --create --no-manifest \
   --file "$out/$product-symbols.zip" .)
+(cd "$stage/sim-symbols" && rm -f "$out/$sim-symbols.zip" && "$jar" --create --no-manifest \
+  --file "$out/$sim-symbols.zip" .)
 
 # The API documentation, rebuilt only when a source has changed. Every native has a comment.
 sources=$root/java/src/fmod
