@@ -8,7 +8,7 @@ DEPS_DIR ?= /opt/lyrebridge
 HOST_ARCH := $(shell dpkg --print-architecture 2>/dev/null)
 
 .PHONY: demo test test-i386 sanitize fuzz bench build build-i386 windows windows-x64 windows-x86 \
-        deps clean
+        package maven-install deps clean
 
 # The main job. It builds only what it runs: the bridge, the simulated FMOD and the demo's jar.
 # Options through DEMO_FLAGS, e.g. make demo DEMO_FLAGS=--realtime (see --help).
@@ -55,6 +55,16 @@ build: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The jars a Java program uses, in $(BUILD)/package (every build makes them; the Windows DLLs go
+# in once `make windows` has built them).
+package: build
+	cmake --build $(BUILD) --target lyrebridge_package
+
+# Those jars in the local Maven repository (~/.m2/repository), through Debian's Maven.
+maven-install: package
+	scripts/install-deps.sh maven
+	scripts/maven-install.sh $(BUILD)/package
+
 deps:
 	scripts/install-deps.sh
 
@@ -72,10 +82,12 @@ test-i386 build-i386:
 	@echo "SKIPPED: the 32-bit suite needs an i386 JVM, which Debian runs on amd64 hosts only (this host: $(HOST_ARCH))"
 endif
 
-# lyrebridge64.dll and lyrebridge32.dll in dist/, each checked and smoke-run under wine.
+# lyrebridge64.dll and lyrebridge32.dll in dist/, each checked and smoke-run under wine, then
+# packaged into the jar beside the Linux bridge.
 windows: build
 	LYRE_DEPS_DIR=$(DEPS_DIR) scripts/install-deps.sh windows
 	$(MAKE) --no-print-directory windows-x64 windows-x86
+	$(MAKE) --no-print-directory package
 
 windows-x64 windows-x86: windows-%:
 	cmake -S . -B $(BUILD)-windows-$* --toolchain cmake/mingw-$*.cmake \

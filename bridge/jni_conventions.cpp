@@ -60,8 +60,12 @@ Clock::Clock(JNIEnv *env, jobject bigInteger) {
   ok_ = true;
 }
 
+jfieldID holderField(JNIEnv *env, jobject holder) {
+  return env->GetFieldID(env->GetObjectClass(holder), "value", "J");
+}
+
 bool setHolder(JNIEnv *env, jobject holder, jlong value) {
-  jfieldID field = env->GetFieldID(env->GetObjectClass(holder), "value", "J");
+  jfieldID field = holderField(env, holder);
   if (field == nullptr) return false;
   env->SetLongField(holder, field, value);
   return true;

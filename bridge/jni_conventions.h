@@ -258,6 +258,9 @@ unsigned long long foldBigEndian(const jbyte *bytes, jsize count);
 // holder: sets the long field "value" of any object; false (with the VM's exception pending)
 // when the field cannot be found or set.
 bool setHolder(JNIEnv *env, jobject holder, jlong value);
+// The holder's long field "value", looked up ahead of a call that must not fail half-way; null
+// with NoSuchFieldError pending when the object has none.
+jfieldID holderField(JNIEnv *env, jobject holder);
 
 // result object: named fields of the caller's class.
 bool setIntField(JNIEnv *env, jobject object, const char *name, jint value);

@@ -31,12 +31,24 @@ if(LYRE_FUZZ)
 endif()
 
 set(JNI_HEADER_DIR ${CMAKE_BINARY_DIR}/jni)
-file(GLOB_RECURSE LYRE_JAVA_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/java/src/*.java)
+# The product's classes (package fmod) and the simulated engine's control (package fmodsim) go
+# into separate jars: a program that ships the bridge never carries the simulator.
+file(GLOB_RECURSE LYRE_JAVA_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/java/src/fmod/*.java)
 add_jar(lyrebridge_java
   SOURCES ${LYRE_JAVA_SOURCES}
   OUTPUT_NAME lyrebridge
   OUTPUT_DIR ${CMAKE_BINARY_DIR}/java
   GENERATE_NATIVE_HEADERS lyrebridge_java_headers DESTINATION ${JNI_HEADER_DIR})
 
+file(GLOB_RECURSE LYRE_SIM_JAVA_SOURCES CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/java/src/fmodsim/*.java)
+add_jar(lyrebridge_fmodsim_java
+  SOURCES ${LYRE_SIM_JAVA_SOURCES}
+  INCLUDE_JARS lyrebridge_java
+  OUTPUT_NAME lyrebridge-fmodsim
+  OUTPUT_DIR ${CMAKE_BINARY_DIR}/java
+  GENERATE_NATIVE_HEADERS lyrebridge_fmodsim_headers DESTINATION ${CMAKE_BINARY_DIR}/jni-fmodsim)
+
 add_library(jni_headers INTERFACE)
-target_link_libraries(jni_headers INTERFACE lyrebridge_java_headers jni_include)
+target_link_libraries(jni_headers INTERFACE lyrebridge_java_headers lyrebridge_fmodsim_headers
+                                            jni_include)

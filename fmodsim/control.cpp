@@ -1,6 +1,7 @@
 // Scripted answers, reset, simulated time and real-time mode.
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -109,6 +110,12 @@ void onRealtime(std::function<void(bool)> hook) { hooks().realtime.push_back(std
 void setRealtime(bool on, double newSpeed) {
   if (on == realtimeOn.load()) return;
   if (on) {
+    // A program may end (System.exit, or main returning) while the modules' threads run. Their
+    // std::thread objects must not be destroyed still joinable (that aborts the process), so
+    // the threads are stopped and joined first: an exit handler registered after those objects
+    // were built runs before their destructors.
+    static const bool stopsAtExit = std::atexit([] { setRealtime(false); }) == 0;
+    static_cast<void>(stopsAtExit);
     speed.store(newSpeed > 0 ? newSpeed : 1.0);
     std::lock_guard lock(realtimeMutex);
     realtimeStart = std::chrono::steady_clock::now();

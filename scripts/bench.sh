@@ -21,7 +21,7 @@ figures=$(grep -oE 'figure [A-Za-z0-9_]+ [-+0-9.eE]+ [^ ]+$' "$log" || true)
 echo "$figures"
 
 # Which document owns which figures, by name.
-performance='^figure (native_call|empty_native_call|callback_|rawplay_|capture_chunk|create_record_sound)'
+performance='^figure (native_call|empty_native_call|jna_|callback_|rawplay_|capture_chunk|create_record_sound)'
 quality='^figure (erle_|agc_|near_end_|double_talk_|vad_|option_|jitter_)'
 reliability='^figure (soak_)'
 unowned=$(grep -vE "$performance|$quality|$reliability" <<<"$figures" || true)

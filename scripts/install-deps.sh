@@ -2,7 +2,7 @@
 # The one list of Debian packages this project needs; installs whichever are missing.
 # Used by `make demo`, `make test`, `make windows`, `make bench`, `make fuzz` and CI.
 #
-#   scripts/install-deps.sh [i386] [windows] [fuzz]    (base is always included)
+#   scripts/install-deps.sh [i386] [windows] [fuzz] [maven]    (base is always included)
 set -euo pipefail
 
 # group         packages
@@ -10,6 +10,7 @@ set -euo pipefail
 #   i386:       the 32-bit Linux build and its tests (make test)
 #   windows:    the two Windows DLLs and their smoke runs under wine (make windows)
 #   fuzz:       clang and its libFuzzer and sanitizer runtimes for the fuzz targets (make fuzz)
+#   maven:      Maven and its install plugin, to put the jars in a local repository (make maven-install)
 #   unpack-*:   unpacked into $LYRE_DEPS_DIR instead of installed (see below), with their group
 read -r -d '' list <<'EOF' || true
 base            make cmake g++ binutils
@@ -17,11 +18,13 @@ base            openjdk-17-jdk-headless junit5
 base            libgtest-dev libgmock-dev
 base            libwebrtc-audio-processing-dev
 base            espeak-ng sox fonts-dejavu-core
+base            libjna-java
 i386            g++-multilib libwebrtc-audio-processing-dev:i386
 i386            libgtest-dev:i386 libgmock-dev:i386
 windows         g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
 windows         wine64 wine libz-mingw-w64 libc6:i386
 fuzz            clang libclang-rt-14-dev
+maven           maven libmaven-install-plugin-java
 unpack-i386     openjdk-17-jre-headless:i386 zlib1g:i386
 unpack-windows  wine32:i386 libwine:i386
 EOF
@@ -34,8 +37,8 @@ deps_dir=${LYRE_DEPS_DIR:-/opt/lyrebridge}
 
 groups=(base)
 for group in "$@"; do
-  case $group in i386 | windows | fuzz) groups+=("$group") ;; *)
-    echo "install-deps: unknown group $group (known: i386 windows fuzz)" >&2
+  case $group in i386 | windows | fuzz | maven) groups+=("$group") ;; *)
+    echo "install-deps: unknown group $group (known: i386 windows fuzz maven)" >&2
     exit 2
     ;;
   esac

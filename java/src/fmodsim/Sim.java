@@ -7,7 +7,9 @@ package fmodsim;
  */
 public final class Sim {
   static {
-    System.loadLibrary("fmodsim");
+    // The simulated engine's libraries first, the same copies the bridge then links to.
+    fmod.NativeLoader.loadEngine();
+    fmod.NativeLoader.loadLibrary("fmodsim");
   }
 
   private Sim() {}

@@ -153,6 +153,32 @@ class CapturePipelineTest extends CaptureCase {
     assertTrue(Trace.lines().get(1).contains(", 0, 960, "));  // the first chunk is still there
   }
 
+  /**
+   * An array shorter than a step's output, or a holder without a long value, throws before the
+   * chunk is taken: no holder is written and the next good call gets the same chunk.
+   */
+  @Test
+  void aShortArrayOrAHolderWithoutValueThrowsAndConsumesNothing() {
+    long sound = Capture.recording(0, 48000);  // 960 bytes a step
+    Sim.advance(20);
+    Holder length = new Holder(-1);
+    ArrayIndexOutOfBoundsException shortArray = assertThrows(ArrayIndexOutOfBoundsException.class,
+        () -> quillonJNI.FMOD_Sound_GetData(sound, new byte[959], length, new Holder(), new Holder()));
+    assertEquals("data holds 959 bytes, one capture step delivers 960", shortArray.getMessage());
+    Object noValue = new Object() { public int value; };
+    Object[][] holders = {{noValue, length, length}, {length, noValue, length}, {length, length, noValue}};
+    for (Object[] h : holders) {
+      assertThrows(NoSuchFieldError.class,
+          () -> quillonJNI.FMOD_Sound_GetData(sound, new byte[960], h[0], h[1], h[2]));
+    }
+    assertEquals(-1, length.value);
+    Trace.assertNoCalls();
+    Step step = Capture.pull(sound);
+    assertEquals(0, step.result);
+    assertEquals(960, step.length.value);
+    assertTrue(Trace.lines().get(1).contains(", 0, 960, "));  // the first chunk is still there
+  }
+
   @Test
   void holdersAreCheckedBeforeTheRecordingIs() {
     long sound = quillonJNI.FMOD_System_CreateRecordSound(0, Capture.MODE, Capture.PCM16, 48000);
