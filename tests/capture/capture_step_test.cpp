@@ -167,17 +167,60 @@ TEST_F(CaptureStep, WithoutTheCancellerTheDirectChainRuns) {
   EXPECT_NEAR(peak, 8192, 200);
 }
 
-// The virtual microphone gain scales by level / 25, truncates toward zero, and clips a loud
-// near end instead of wrapping it into noise.
-TEST(VirtualMicrophone, GainTruncatesAndSaturates) {
-  EXPECT_EQ(capture::virtualMicSample(25, 1234.0f), 1234);
-  EXPECT_EQ(capture::virtualMicSample(50, 1000.4f), 2000);
-  EXPECT_EQ(capture::virtualMicSample(25, 1.9f), 1);
-  EXPECT_EQ(capture::virtualMicSample(25, -1.9f), -1);
-  EXPECT_EQ(capture::virtualMicSample(255, 20000.0f), 32767);  // 204000 would wrap
-  EXPECT_EQ(capture::virtualMicSample(255, -20000.0f), -32768);
-  EXPECT_EQ(capture::virtualMicSample(0, 30000.0f), 0);
-  EXPECT_EQ(capture::virtualMicSample(25, std::nanf("")), 0);
+// The virtual microphone gain scales by level / unity and truncates toward zero; a block that
+// the level would push past the ceiling is scaled as a whole just to it, never clipped.
+TEST(VirtualMicrophone, GainTruncatesAndHoldsLoudBlocksBelowTheCeiling) {
+  const int unity = capture::kUnityMicLevel;
+  const float quiet[] = {1234.0f, 1.9f, -1.9f, std::nanf(""), -1000.4f};
+  int16_t out[5];
+  capture::virtualMicrophone(unity, quiet, out, 5);
+  EXPECT_EQ(out[0], 1234);
+  EXPECT_EQ(out[1], 1);
+  EXPECT_EQ(out[2], -1);
+  EXPECT_EQ(out[3], 0);
+  EXPECT_EQ(out[4], -1000);
+  capture::virtualMicrophone(2 * unity, quiet, out, 5);
+  EXPECT_EQ(out[4], -2000);
+  capture::virtualMicrophone(0, quiet, out, 5);
+  EXPECT_EQ(out[0], 0);
+
+  // Level 255 would take 20000 to 165000: the whole block is scaled by ceiling / peak.
+  const float loud[] = {20000.0f, -10000.0f, 5000.0f};
+  capture::virtualMicrophone(255, loud, out, 3);
+  EXPECT_LE(out[0], capture::kVirtualMicCeiling);
+  EXPECT_GE(out[0], capture::kVirtualMicCeiling - 1);
+  EXPECT_NEAR(out[1], -capture::kVirtualMicCeiling / 2, 1);
+  EXPECT_NEAR(out[2], capture::kVirtualMicCeiling / 4, 1);
+}
+
+// A far-end talker alone, whose quiet echo comes too late for the canceller to remove: the gain
+// control may lower its level, never raise it above where it started.
+TEST_F(CaptureStep, AFarOnlyStretchDoesNotRaiseTheGain) {
+  sim::Wav far{48000, 1, {}};
+  for (int i = 0; i < 48000 * 10; ++i) {
+    const bool word = (i / 14400) % 3 != 2;  // 300 ms words, 150 ms pauses
+    far.samples.push_back(static_cast<int16_t>(
+        word ? std::lround(6000 * std::sin(2 * std::numbers::pi * (300 + i % 700) * i / 48000.0))
+             : 0));
+  }
+  const std::string farFile = testing::TempDir() + "far-only.wav";
+  ASSERT_TRUE(sim::writeWav(farFile, far));
+  rig::CaptureRig rig;
+  capture::CancellerSetup setup;
+  setup.alignment.followMeasuredDelay = false;
+  ASSERT_EQ(capture::AEC_init(32000, setup), 0);
+  {
+    std::lock_guard lock(sim::stateMutex());
+    sim::setRoom(300.0, -20.0, {}, -65.0);
+  }
+  rig.play(farFile, false);
+  CapturedChunk chunk;
+  for (int ms = 0; ms < 10000; ms += 10) {
+    sim::advance(10);
+    while (rig.step(chunk) == capture::kStepDone) {
+      ASSERT_LE(captureState().micLevel, capture::kUnityMicLevel) << ms;
+    }
+  }
 }
 
 TEST_F(CaptureStep, TheMeterFollowsPeaksDecaysByATenthAndRestsAtZero) {

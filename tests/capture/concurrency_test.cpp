@@ -41,7 +41,11 @@ TEST(Concurrency, TheFarEndRingHasOneWriterAndOneReaderAndNoLock) {
   int16_t left[80], right[80];
   long reads = 0;
   while (!done.load()) {
-    ring->read(left, right, 80);
+    // The newest frames, and the oldest still held: the slots the writer may be refilling.
+    const uint64_t end = ring->written();
+    const uint64_t held = capture::kFarRingSlots - capture::kFarRingMargin;
+    ring->read(reads % 2 == 0 || end < held ? end - std::min<uint64_t>(end, 80) : end - held,
+               left, right, 80);
     for (int i = 0; i < 80; ++i) {
       ASSERT_TRUE(written.count(left[i]) == 1) << left[i];
       ASSERT_TRUE(written.count(right[i]) == 1) << right[i];

@@ -37,9 +37,9 @@ TEST_F(EchoCanceller, ProcessBeforeSetUpAndAfterReleaseReturnsMinusOneAndLeavesT
   EXPECT_TRUE(capture::aecReady());
   AEC_release();
   EXPECT_FALSE(capture::aecReady());
-  const int readIndex = capture::farEndRing().readIndex();
+  const uint64_t position = capture::farEndAlignment().farPosition();
   EXPECT_EQ(AEC_process(near, out, 80), -1);
-  EXPECT_EQ(capture::farEndRing().readIndex(), readIndex);
+  EXPECT_EQ(capture::farEndAlignment().farPosition(), position);
 }
 
 // A rate the canceller refuses: the failure is logged, leaves no ready canceller, and turns
@@ -56,15 +56,11 @@ TEST_F(EchoCanceller, AFailedSetUpDisablesEchoCancellation) {
 
 TEST_F(EchoCanceller, EachCallTakesItsOwnCountOfFarEndSamples) {
   ASSERT_EQ(AEC_init(32000), 0);
-  float near[80] = {}, out[80];
-  const int before = capture::farEndRing().readIndex();
+  float near[160] = {}, out[160];
+  const uint64_t before = capture::farEndAlignment().farPosition();
   ASSERT_EQ(AEC_process(near, out, 80), 0);
-  const int after = capture::farEndRing().readIndex();
-  // Either 80 slots on, or a catch-up to 25 steps behind the writer and then 80 on.
-  const int expected = (before + 80) % capture::kFarRingSlots;
-  const int caughtUp = (capture::farEndRing().writeIndex() - 2000 + 80 + capture::kFarRingSlots) %
-                       capture::kFarRingSlots;
-  EXPECT_TRUE(after == expected || after == caughtUp) << after;
+  ASSERT_EQ(AEC_process(near, out, 160), 0);
+  EXPECT_EQ(capture::farEndAlignment().farPosition(), before + 240);
 }
 
 TEST_F(EchoCanceller, WithSplitBandsTheOutputTrailsByOneFrameAndPassesTheNearEnd) {
@@ -100,41 +96,37 @@ TEST_F(EchoCanceller, StepsOutsideTheSupportedSizesAreRefused) {
   EXPECT_EQ(AEC_process(near, out, 160), 0);
 }
 
-// Feeds the canceller `seconds` of noise bursts through the ring as the mixer would, with a
-// near end of `echoGain` times the far end 120 ms later, and returns the near end and the
-// output.
+// Feeds the canceller `seconds` of noise bursts through the ring as the mixer would, in step
+// with the near end, which is `echoGain` times the far end 50 ms later; returns the near end
+// and the output.
 struct Fed {
   std::vector<float> near, out;
 };
 Fed feedEcho(float echoGain, int seconds) {
   std::mt19937 generator(3);
   std::normal_distribution<float> noise(0.0f, 0.1f);
-  // The reader starts with a jump to 2000 samples behind the writer, which has written silence
-  // only: the far end reaches the canceller 2000 samples late, so the echo is 5840 - 2000.
-  const size_t samples = static_cast<size_t>(seconds) * 32000, delay = 5840;
-  std::vector<float> far(samples + 4096, 0.0f);
+  constexpr size_t kChunk = 320, kDelay = 1600;
+  const size_t samples = static_cast<size_t>(seconds) * 32000;
+  std::vector<float> far(samples);
   for (size_t i = 0; i < far.size(); ++i) {
     if ((i / 3200) % 3 != 2) far[i] = noise(generator);  // 200 ms bursts, 100 ms gaps
   }
   Fed fed{std::vector<float>(samples), std::vector<float>(samples)};
-  auto &ring = capture::farEndRing();
-  auto behind = [&ring] {
-    return (ring.writeIndex() - ring.readIndex() + capture::kFarRingSlots) % capture::kFarRingSlots;
-  };
-  const std::vector<float> silence(1024, 0.0f);
-  while (behind() <= 2400) ring.write(silence.data(), 1024, 1);
-  size_t written = 0;
-  for (size_t at = 0; at < samples; at += 80) {
-    // Like the mixer, the writer stays ahead in blocks of 1024, never so far that the reader
-    // would jump.
-    while (at > 0 && behind() < 1200) {
-      ring.write(&far[written], 1024, 1);
-      written += 1024;
+  // No output latency and a record position that is always the chunk's end: each chunk's far
+  // end is the one written with it.
+  auto &alignment = capture::farEndAlignment();
+  alignment.start(0, 1u << 30, static_cast<int>(kChunk), static_cast<int>(kChunk));
+  for (size_t at = 0; at < samples; at += kChunk) {
+    capture::farEndRing().write(&far[at], kChunk, 1);
+    alignment.beginChunk(static_cast<unsigned>(at + kChunk), static_cast<unsigned>(at),
+                         capture::farEndRing().written());
+    for (size_t i = at; i < at + kChunk; ++i) {
+      fed.near[i] = i >= kDelay ? echoGain * 32700.0f * far[i - kDelay] : 0.0f;
     }
-    for (size_t i = at; i < at + 80; ++i) {
-      fed.near[i] = i >= delay ? echoGain * 32700.0f * far[i - delay] : 0.0f;
+    alignment.observeNear(&fed.near[at], static_cast<int>(kChunk));
+    for (size_t step = at; step < at + kChunk; step += 80) {
+      EXPECT_EQ(AEC_process(&fed.near[step], &fed.out[step], 80), 0);
     }
-    EXPECT_EQ(AEC_process(&fed.near[at], &fed.out[at], 80), 0);
   }
   return fed;
 }

@@ -33,7 +33,7 @@ TEST(FarEnd, MixSamplesScaleBy32700AndClipInsteadOfWrapping) {
 // A sample that names its slot: (slot + 0.5) / 32700 converts back to `slot`.
 float slotSample(int slot) { return (static_cast<float>(slot) + 0.5f) / 32700.0f; }
 
-TEST(FarEnd, ABlockAdvancesTheWriterOneSlotPerFrameAndKeepsTheFrontPair) {
+TEST(FarEnd, ABlockAdvancesTheWriterOneFramePerFrameAndKeepsTheFrontPair) {
   auto ring = std::make_unique<FarEndRing>();
   constexpr unsigned kFrames = 1024;
   constexpr int kChannels = 6;
@@ -43,10 +43,9 @@ TEST(FarEnd, ABlockAdvancesTheWriterOneSlotPerFrameAndKeepsTheFrontPair) {
       block[i * kChannels + c] = slotSample(static_cast<int>(i)) * (c + 1);
   }
   ring->write(block.data(), kFrames, kChannels);
-  EXPECT_EQ(ring->writeIndex(), 1024);
+  EXPECT_EQ(ring->written(), 1024u);
   std::vector<int16_t> left(80), right(80);
-  ring->read(left.data(), right.data(), 80);  // 1024 behind: no catch-up
-  EXPECT_EQ(ring->readIndex(), 80);
+  ring->read(0, left.data(), right.data(), 80);
   for (int i = 0; i < 80; ++i) {
     EXPECT_EQ(left[i], farSampleFrom(block[i * kChannels])) << i;
     EXPECT_EQ(right[i], farSampleFrom(block[i * kChannels + 1])) << i;
@@ -57,53 +56,37 @@ TEST(FarEnd, AMonoMixFeedsBothSidesAndIsNeverReadPastItsEnd) {
   auto ring = std::make_unique<FarEndRing>();
   std::vector<float> mono = {0.25f, -0.5f};  // exactly two frames of one channel
   ring->write(mono.data(), 2, 1);
-  int16_t left[2], right[2];
-  ring->read(left, right, 2);
+  int16_t left[3], right[3];
+  ring->read(0, left, right, 3);
   EXPECT_EQ(left[0], 8175);
   EXPECT_EQ(right[0], 8175);
   EXPECT_EQ(left[1], -16350);
   EXPECT_EQ(right[1], -16350);
+  EXPECT_EQ(left[2], 0);  // not written yet: silence, and no waiting
 }
 
-TEST(FarEnd, AReaderFarBehindJumpsTo25StepsBehindTheWriter) {
+// Positions count frames over the whole far end, across the ring's laps; what the ring no
+// longer holds reads as silence rather than as a later lap's samples.
+TEST(FarEnd, PositionsOutliveTheRingsLapsAndLostFramesReadAsSilence) {
   auto ring = std::make_unique<FarEndRing>();
-  std::vector<float> frames(5000);
-  for (int i = 0; i < 5000; ++i) frames[static_cast<size_t>(i)] = slotSample(i + 1);
-  ring->write(frames.data(), 5000, 1);  // slots 1 to 5000
-  int16_t left[80], right[80];
-  ring->read(left, right, 80);  // 5000 > 2400 behind: the reader goes to 3000
-  EXPECT_EQ(left[0], 3001);
-  EXPECT_EQ(left[79], 3080);
-  EXPECT_EQ(ring->readIndex(), 3080);
-}
-
-TEST(FarEnd, AReaderWithin30StepsReadsOnAcrossTheRingsEnd) {
-  // Writer at 100, reader at 19000: 1580 behind once the writer's lap is counted.
-  auto ring = std::make_unique<FarEndRing>(100, 19000);
-  int16_t left[80], right[80];
-  ring->read(left, right, 80);
-  EXPECT_EQ(ring->readIndex(), 19080);
-
-  auto wrapping = std::make_unique<FarEndRing>(kFarRingSlots - 10, kFarRingSlots - 40);
-  std::vector<float> frames(50, 0.25f);
-  wrapping->write(frames.data(), 50, 1);  // writes slots 20471 to 20479, then 0 to 40
-  EXPECT_EQ(wrapping->writeIndex(), 40);
-  wrapping->read(left, right, 80);  // 90 behind: slots 20441 to 20479, then 0 to 40
-  EXPECT_EQ(wrapping->readIndex(), 40);
-  EXPECT_EQ(left[79], 8175);
-  EXPECT_EQ(left[0], 0);  // slot 20441 was never written
-}
-
-TEST(FarEnd, AReaderThatCatchesTheWriterTakesThePreviousPassAndNeverWaits) {
-  auto ring = std::make_unique<FarEndRing>();
-  std::vector<float> frames(100, 0.5f);
-  ring->write(frames.data(), 100, 1);
-  int16_t left[80], right[80];
-  ring->read(left, right, 80);
-  ring->read(left, right, 80);  // slots 81 to 160: 20 written, 60 from the pass before
-  EXPECT_EQ(ring->readIndex(), 160);
-  EXPECT_EQ(left[19], 16350);
-  EXPECT_EQ(left[20], 0);
+  constexpr size_t kTotal = capture::kFarRingSlots + 5000;
+  std::vector<float> frames(kTotal);
+  for (size_t i = 0; i < kTotal; ++i) frames[i] = slotSample(static_cast<int>(i % 30000));
+  for (size_t at = 0; at < kTotal; at += 1000) {
+    ring->write(&frames[at], static_cast<unsigned>(std::min<size_t>(1000, kTotal - at)), 1);
+  }
+  EXPECT_EQ(ring->written(), kTotal);
+  int16_t left[4], right[4];
+  const uint64_t newest = kTotal - 2;  // across the lap boundary, still held
+  ring->read(newest, left, right, 4);
+  EXPECT_EQ(left[0], static_cast<int16_t>(newest % 30000));
+  EXPECT_EQ(left[1], static_cast<int16_t>((newest + 1) % 30000));
+  EXPECT_EQ(left[2], 0);
+  const uint64_t oldestHeld = kTotal - (capture::kFarRingSlots - capture::kFarRingMargin);
+  ring->read(oldestHeld - 2, left, right, 4);
+  EXPECT_EQ(left[0], 0);  // overwritten, or about to be
+  EXPECT_EQ(left[1], 0);
+  EXPECT_EQ(left[2], static_cast<int16_t>(oldestHeld % 30000));
 }
 
 // The DSP as FMOD_System_Init inserts it: at the head of the master group, passing the mix
@@ -154,12 +137,12 @@ TEST_F(FarEndDsp, AFailedStepEndsTheInsertionWithItsResult) {
 TEST_F(FarEndDsp, TheMixPassesThroughUnchangedAndItsFrontPairReachesTheRing) {
   std::vector<float> in(1024 * 6), out(1024 * 6, 9.0f);
   for (size_t i = 0; i < in.size(); ++i) in[i] = static_cast<float>(i % 97) / 100.0f - 0.4f;
-  const int before = capture::farEndRing().writeIndex();
+  const uint64_t before = capture::farEndRing().written();
   int outChannels = 0;
   EXPECT_EQ(capture::farEndCaptureRead(nullptr, in.data(), out.data(), 1024, 6, &outChannels),
             FMOD_OK);
   EXPECT_EQ(out, in);
-  EXPECT_EQ(capture::farEndRing().writeIndex(), (before + 1024) % kFarRingSlots);
+  EXPECT_EQ(capture::farEndRing().written(), before + 1024);
 }
 
 }  // namespace

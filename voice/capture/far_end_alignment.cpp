@@ -11,7 +11,7 @@ namespace {
 constexpr int kBin = EchoDelayEstimator::kBinSamples;
 // Chunks over which the smallest offset is taken; the offset is the smaller of this window's
 // and the one before, so it follows the two clocks' drift within two windows.
-constexpr int kOffsetWindow = 64;
+constexpr int kOffsetWindow = 128;
 // The far end is moved only when it is this far from where it belongs: every move costs the
 // canceller some of what it has learnt.
 constexpr int64_t kTolerance = 32;

@@ -25,9 +25,12 @@ class RecordSoundTest extends CaptureCase {
     List<String> addresses = Trace.assertMatches(
         "FMOD_System_GetRecordDriverInfo(ADDR, 1, NULL, 0, NULL, ADDR, NULL, ADDR, NULL)",
         "FMOD_System_CreateSound(ADDR, NULL, 1034, ADDR, ADDR)",
-        "FMOD_Sound_GetLength(ADDR, ADDR, 2)");
+        "FMOD_Sound_GetLength(ADDR, ADDR, 2)",
+        // The mixer's buffering: how long the far end takes from the mix to the speakers.
+        "FMOD_System_GetDSPBufferSize(ADDR, ADDR, ADDR)");
     assertEquals(hex(sound), addresses.get(6));
     assertEquals(Long.decode(addresses.get(0)), Long.decode(addresses.get(3)));
+    assertEquals(Long.decode(addresses.get(0)), Long.decode(addresses.get(8)));
     assertEquals(List.of(
         String.format("fmod: globalSystem = 0x%X\n", Long.decode(addresses.get(0)) & 0xFFFFFFFFL),
         "fmod: FMOD_System_GetRecordDriverInfo: nativeRate = 16000, nativeChannels = 1\n",
@@ -118,6 +121,7 @@ class RecordSoundTest extends CaptureCase {
     Trace.assertMatches(
         "FMOD_System_GetRecordDriverInfo(ADDR, 1, NULL, 0, NULL, ADDR, NULL, ADDR, NULL)",
         "FMOD_System_CreateSound(ADDR, NULL, 1034, ADDR, ADDR)",
-        "FMOD_Sound_GetLength(ADDR, ADDR, 2)");
+        "FMOD_Sound_GetLength(ADDR, ADDR, 2)",
+        "FMOD_System_GetDSPBufferSize(ADDR, ADDR, ADDR)");
   }
 }
