@@ -51,7 +51,9 @@ constexpr FMOD_REVERB_PROPERTIES kReverbPresets[] = {
 };
 constexpr int kHallwayPreset = 13;  // what a preset number outside the table gets
 
-// What FMOD_System_PlayDSP made last: written by it, read by nothing.
+// Where FMOD_System_PlayDSP has FMOD write what it makes and finds: the same four cells on every
+// call, each call overwriting the last. The library hands none of it on and never looks at it
+// again: the units stay in FMOD, unconnected, until their system is released.
 FMOD_DSP *effectSlots[3];
 FMOD_CHANNELGROUP *effectGroup;
 
@@ -120,7 +122,8 @@ Java_fmod_quillonJNI_FMOD_1System_1GetMasterChannelGroup(JNIEnv *, jclass) {
 
 extern "C" JNIEXPORT jint JNICALL Java_fmod_quillonJNI_FMOD_1System_1PlayDSP(JNIEnv *, jclass) {
   // Lowpass, highpass and echo units, made and left as they are: nothing connects or releases
-  // them, and a later call makes new ones.
+  // them, and a later call makes new ones. Releasing the previous call's units here instead
+  // could hand FMOD units of a system that has since been released.
   FMOD_System_CreateDSPByType(globalSystem, FMOD_DSP_TYPE_LOWPASS, &effectSlots[0]);
   FMOD_System_CreateDSPByType(globalSystem, FMOD_DSP_TYPE_HIGHPASS, &effectSlots[1]);
   FMOD_System_CreateDSPByType(globalSystem, FMOD_DSP_TYPE_ECHO, &effectSlots[2]);

@@ -19,9 +19,10 @@ using namespace bridge;
 
 namespace {
 
+// The callback calls Java through the environment of the thread it runs on, never through the
+// registering thread's, so the record holds no JNIEnv.
 struct CallbackRecord {
-  JNIEnv *registeringEnv;  // the registering thread's; kept, never used by the callback
-  jobject callback;        // global reference to the Java object
+  jobject callback;  // global reference to the Java object
   // A record that an earlier registration on the same instance made. It is not freed when
   // replaced, since a callback on Studio's thread may be reading it at that moment, but with
   // this one when the instance is destroyed: no callback for the instance can follow that.
@@ -219,8 +220,7 @@ extern "C" JNIEXPORT jint JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1EventInstan
     return -1;
   }
   jobject global = env->NewGlobalRef(callback);
-  auto *record =
-      global != nullptr ? new (std::nothrow) CallbackRecord{env, global, nullptr} : nullptr;
+  auto *record = global != nullptr ? new (std::nothrow) CallbackRecord{global, nullptr} : nullptr;
   if (record == nullptr) {
     if (global != nullptr) env->DeleteGlobalRef(global);
     return FMOD_ERR_MEMORY;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "raw_play_callbacks.h"
+#include "raw_play_probe.h"
 #include "voice_registry.h"
 
 namespace {
@@ -235,12 +236,13 @@ class Run {
   }
 
   void checkVoice(const RawPlayVoice &voice) const {
-    const RawPlayVoice::Indices at = voice.indices();
+    const auto at = playback::RawPlayVoiceProbe::indices(voice);
     if (at.read >= RawPlayVoice::kRingBytes || at.write >= RawPlayVoice::kRingBytes) {
       fail("an index left the ring", at.read, at.write);
     }
     const size_t expected = models_.at(&voice).queued.size();
-    if (voice.queuedBytes() != expected) fail("queued bytes differ", voice.queuedBytes(), expected);
+    const uint32_t queued = playback::RawPlayVoiceProbe::queuedBytes(voice);
+    if (queued != expected) fail("queued bytes differ", queued, expected);
   }
 
   void checkRegistry() const {

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "raw_play_callbacks.h"
+#include "raw_play_probe.h"
 #include "voice_registry.h"
 
 namespace {
 
 using playback::BufferingPeriod;
 using playback::RawPlayVoice;
+using Probe = playback::RawPlayVoiceProbe;
 using playback::ReadOutcome;
 
 // Distinct sound handles for voices that FMOD never sees.
@@ -48,8 +50,8 @@ TEST(RawPlayRing, AFirstReadWithNothingQueuedRaisesThePeriodAndQueuesItsSilence)
   EXPECT_EQ(period.get(), 2048u);
   EXPECT_TRUE(outcome.underrun);
   EXPECT_TRUE(allZero(data));
-  EXPECT_EQ(voice.queuedBytes(), 2048u);
-  EXPECT_EQ(voice.indices().read, 0u);
+  EXPECT_EQ(Probe::queuedBytes(voice), 2048u);
+  EXPECT_EQ(Probe::indices(voice).read, 0u);
   // The queued silence is played before what Java appends next.
   appendAll(voice, numbered(2048));
   EXPECT_TRUE(allZero(readBytes(voice, 2048, period.get())));
@@ -65,7 +67,7 @@ TEST(RawPlayRing, MoreThanTwiceThePeriodQueuedIsCutBackToThePeriodBeforePlaying)
   EXPECT_FALSE(outcome.underrun);
   EXPECT_EQ(outcome.droppedBytes, 3800u);
   EXPECT_EQ(data, std::vector<unsigned char>(sent.begin() + 3800, sent.begin() + 5848));
-  EXPECT_EQ(voice.queuedBytes(), 1152u);
+  EXPECT_EQ(Probe::queuedBytes(voice), 1152u);
 }
 
 TEST(RawPlayRing, ExactlyTwiceThePeriodIsNotCut) {
@@ -84,8 +86,8 @@ TEST(RawPlayRing, AnUnderrunReplacesWhatWasQueuedWithAPeriodOfSilence) {
   ReadOutcome outcome;
   EXPECT_TRUE(allZero(readBytes(voice, 2048, 3200, &outcome)));
   EXPECT_TRUE(outcome.underrun);
-  EXPECT_EQ(voice.indices().read, 0u);
-  EXPECT_EQ(voice.indices().write, 3200u);
+  EXPECT_EQ(Probe::indices(voice).read, 0u);
+  EXPECT_EQ(Probe::indices(voice).write, 3200u);
 
   // The 2000 bytes are gone: 3200 bytes of silence come first, then what follows them.
   const auto next = numbered(2048, 77);
@@ -101,16 +103,16 @@ TEST(RawPlayRing, TheWriteIndexWrapsAt65536AndReadsFollowAcrossTheWrap) {
   RawPlayVoice voice(fakeSound(1));
   const auto first = numbered(65500);
   appendAll(voice, first);
-  EXPECT_EQ(voice.indices().write, 65500u);
+  EXPECT_EQ(Probe::indices(voice).write, 65500u);
   readBytes(voice, 65400, 32768);  // leaves the last 100 bytes queued
 
   const auto wrapped = numbered(80, 9);  // 40 samples
   appendAll(voice, wrapped);
-  EXPECT_EQ(voice.indices().write, 44u);
+  EXPECT_EQ(Probe::indices(voice).write, 44u);
   std::vector<unsigned char> expected(first.end() - 100, first.end());
   expected.insert(expected.end(), wrapped.begin(), wrapped.end());
   EXPECT_EQ(readBytes(voice, 180, 180), expected);
-  EXPECT_EQ(voice.indices().read, 44u);
+  EXPECT_EQ(Probe::indices(voice).read, 44u);
 }
 
 TEST(RawPlayRing, AppendingMoreThanTheFreeSpaceOverwritesAndTheCapSortsItOut) {
@@ -121,7 +123,7 @@ TEST(RawPlayRing, AppendingMoreThanTheFreeSpaceOverwritesAndTheCapSortsItOut) {
   }
   // 70000 bytes through a 65536-byte ring: the indices say 4464 are queued, and they are the
   // latest ones.
-  EXPECT_EQ(voice.queuedBytes(), 70000u - 65536u);
+  EXPECT_EQ(Probe::queuedBytes(voice), 70000u - 65536u);
   EXPECT_EQ(readBytes(voice, 1000, 2000),
             std::vector<unsigned char>(sent.end() - 2000, sent.end() - 1000));
 
@@ -129,7 +131,7 @@ TEST(RawPlayRing, AppendingMoreThanTheFreeSpaceOverwritesAndTheCapSortsItOut) {
   // chunked appends put it.
   RawPlayVoice once(fakeSound(2));
   appendAll(once, sent);
-  EXPECT_EQ(once.indices().write, 70000u % 65536u);
+  EXPECT_EQ(Probe::indices(once).write, 70000u % 65536u);
   EXPECT_EQ(readBytes(once, 1000, 2000),
             std::vector<unsigned char>(sent.end() - 2000, sent.end() - 1000));
 }
@@ -142,7 +144,7 @@ TEST(RawPlayRing, ReadsAndPeriodsLargerThanTheRingStayInsideIt) {
   const auto data = readBytes(voice, 100000, 100000, &outcome);
   EXPECT_TRUE(outcome.underrun);
   EXPECT_TRUE(allZero(data));
-  EXPECT_EQ(voice.queuedBytes(), RawPlayVoice::kMaxQueuedBytes);
+  EXPECT_EQ(Probe::queuedBytes(voice), RawPlayVoice::kMaxQueuedBytes);
 
   // A period above what the ring holds never cuts: at most 65535 bytes can be queued.
   RawPlayVoice full(fakeSound(2));
@@ -224,11 +226,11 @@ TEST_F(RawPlayRegistry, ReadsFindOnlyRegisteredVoicesAndRaiseTheSharedPeriod) {
   EXPECT_EQ(playback::rawPlayRead(fakeSound(7), data.data(), 60000), FMOD_OK);
   EXPECT_TRUE(allZero(data));
   EXPECT_EQ(playback::rawPlayBufferingPeriod.get(), 60000u);  // beyond anything the setter allows
-  EXPECT_EQ(voice->queuedBytes(), 60000u);
+  EXPECT_EQ(Probe::queuedBytes(*voice), 60000u);
 
   // Seeking leaves the ring as it was.
   EXPECT_EQ(playback::rawPlaySetPosition(fakeSound(7), 0, 1234, 2), FMOD_OK);
-  EXPECT_EQ(voice->queuedBytes(), 60000u);
+  EXPECT_EQ(Probe::queuedBytes(*voice), 60000u);
 }
 
 TEST_F(RawPlayRegistry, RemovalAndEmptyingForgetVoicesButAReadInProgressKeepsItsOwn) {

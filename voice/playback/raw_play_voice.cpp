@@ -60,16 +60,6 @@ ReadOutcome RawPlayVoice::read(unsigned char *data, uint32_t length, uint32_t pe
   return outcome;
 }
 
-RawPlayVoice::Indices RawPlayVoice::indices() const {
-  std::lock_guard lock(mutex_);
-  return {readIndex_, writeIndex_};
-}
-
-uint32_t RawPlayVoice::queuedBytes() const {
-  const Indices at = indices();
-  return (at.write - at.read) & kIndexMask;
-}
-
 bool BufferingPeriod::set(long long bytes) {
   if (bytes < kMinimum || bytes > kMaximum) return false;
   bytes_.store(static_cast<uint32_t>(bytes), std::memory_order_relaxed);

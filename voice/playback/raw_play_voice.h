@@ -38,14 +38,11 @@ class RawPlayVoice {
   // than `length` queued plays silence and queues `period` bytes of silence in its place.
   ReadOutcome read(unsigned char *data, uint32_t length, uint32_t period);
 
-  struct Indices {
-    uint32_t read;
-    uint32_t write;
-  };
-  Indices indices() const;
-  uint32_t queuedBytes() const;
-
  private:
+  // The library only ever appends and reads; what the ring holds in between is for the tests
+  // and the fuzzer to look at, through a probe of their own that the library does not ship.
+  friend struct RawPlayVoiceProbe;
+
   static constexpr uint32_t kIndexMask = kRingBytes - 1;
 
   void copyIn(uint32_t at, const unsigned char *bytes, uint32_t count);
