@@ -2,10 +2,20 @@
 //
 // A converter is built from the native's Java argument(s), in parameter order. ok() tells
 // whether the native may go on; when it may not, failure() is what the native returns (0 for
-// a 0 value address, a null clock or an unreadable String). Converters hand their value to the
-// FMOD call through a conversion operator that is checked against the C parameter's type, so a
-// binding row with a wrong tag does not compile. Whatever a converter acquired is released by
-// its destructor, after the FMOD call.
+// a 0 value address, a null clock or an unreadable String). Whatever a converter acquired is
+// released by its destructor, after the FMOD call.
+//
+// Converters hand their value to the FMOD call through a conversion operator that checks the
+// kind of C parameter it feeds: a handle only an FMOD object pointer; an address any data
+// pointer, object pointers included (the binding passes some object pointers as addresses); a
+// value address an integer or enumeration of its width (the 8-byte one a callback too);
+// unsigned a 32-bit integer or enumeration; int, float and clock their own types. A row whose
+// tag is of the wrong kind does not compile: a handle for a structure, an address or a float
+// for an integer, a value address for a structure. Two mix-ups compile all the same, because
+// C++ sees the same parameter type either way: an address where a handle belongs, which passes
+// the same pointer anyway, and unsigned where a 4-byte value address belongs or the reverse
+// (both feed unsigned int and FMOD_BOOL), which the conformance suite catches by the values
+// that reach FMOD.
 #pragma once
 
 #include <jni.h>
@@ -41,6 +51,16 @@ template <class T>
 inline constexpr bool isFunctionPointer =
     std::is_pointer_v<T> &&std::is_function_v<std::remove_pointer_t<T>>;
 
+template <class T, class... Objects>
+inline constexpr bool isOneOf = (std::is_same_v<std::remove_cv_t<T>, Objects> || ...);
+
+// The opaque FMOD objects that handles name.
+template <class T>
+inline constexpr bool isFmodObject =
+    isOneOf<T, FMOD_SYSTEM, FMOD_SOUND, FMOD_CHANNELCONTROL, FMOD_CHANNEL, FMOD_CHANNELGROUP,
+            FMOD_SOUNDGROUP, FMOD_REVERB3D, FMOD_DSP, FMOD_DSPCONNECTION, FMOD_POLYGON,
+            FMOD_GEOMETRY, FMOD_SYNCPOINT>;
+
 // Converters that cannot stop a native.
 struct AlwaysOk {
   static constexpr bool ok() { return true; }
@@ -53,7 +73,7 @@ class Handle : public AlwaysOk {
   Handle(JNIEnv *, jlong bits) : bits_(bits) {}
   template <class T>
   operator T *() const {
-    static_assert(std::is_class_v<T>, "a handle feeds an FMOD object pointer");
+    static_assert(isFmodObject<T>, "a handle feeds an FMOD object pointer");
     return pointerFrom<T>(bits_);
   }
 

@@ -20,8 +20,9 @@
 //   N32 DSP name output   jstring    32-byte writable buffer, no length argument
 //   C   clock             BigInteger unsigned long long; null returns 0
 //
-// The compiler checks each tag against the C parameter it feeds and the row against the
-// declaration that javac -h generated from fmod.quillonJNI.
+// The compiler checks each tag against the kind of C parameter it feeds (bridge/jni_conventions.h
+// says which mix-ups it cannot see) and the row against the declaration that javac -h generated
+// from fmod.quillonJNI.
 #pragma once
 
 #include "jni_conventions.h"
