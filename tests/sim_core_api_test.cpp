@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core_access.h"
-#include "dsp_parameters.h"
+#include "access.h"
+#include "core/dsp_parameters.h"
+#include "engine/mixer.h"
 #include "fmod_studio.h"
-#include "mixer.h"
 #include "sim.h"
 #include "sim_sounds.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core_objects.h"
+#include "core/core_objects.h"
 #include "fmod_studio.h"
 #include "sim.h"
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/mixer.h"
 #include "fmod_studio.h"
-#include "mixer.h"
 #include "sim.h"
 #include "sim_sounds.h"
 

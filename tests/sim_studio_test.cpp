@@ -13,7 +13,7 @@
 #include "bank_text.h"
 #include "fmod_studio.h"
 #include "sim.h"
-#include "studio_thread.h"
+#include "studio/studio_thread.h"
 
 namespace {
 

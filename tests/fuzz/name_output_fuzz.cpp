@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "core_access.h"
+#include "access.h"
 #include "jni_conventions.h"
 
 namespace {

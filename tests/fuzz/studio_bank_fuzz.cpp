@@ -17,7 +17,7 @@
 #include <sstream>
 #include <string>
 
-#include "studio_bank_parser.h"
+#include "studio/bank_parser.h"
 
 namespace {
 

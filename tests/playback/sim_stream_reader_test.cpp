@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "core_objects.h"
+#include "core/core_objects.h"
+#include "engine/mixer.h"
 #include "fmod_studio.h"
-#include "mixer.h"
 #include "sim.h"
 
 namespace {

@@ -24,8 +24,8 @@
 #include "jni_conventions.h"
 #include "log.h"
 #include "sim.h"
-#include "studio_objects.h"
-#include "studio_thread.h"
+#include "studio/studio_objects.h"
+#include "studio/studio_thread.h"
 
 namespace {
 
