@@ -1,4 +1,4 @@
-// Record drivers, the record functions and the record device.
+// Record drivers and the record device (engine/record.h).
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -15,12 +15,6 @@
 
 namespace sim {
 namespace {
-
-struct RecordDriver {
-  std::string name;
-  int rate = 48000;
-  int channels = 1;
-};
 
 struct Recording {
   bool active = false;
@@ -54,25 +48,6 @@ void finishMicrophoneRecording() {
 }
 
 bool validDriver(int id) { return id >= 0 && static_cast<size_t>(id) < drivers.size(); }
-
-FMOD_SPEAKERMODE speakerModeOf(int channels) {
-  switch (channels) {
-    case 1:
-      return FMOD_SPEAKERMODE_MONO;
-    case 2:
-      return FMOD_SPEAKERMODE_STEREO;
-    case 4:
-      return FMOD_SPEAKERMODE_QUAD;
-    case 5:
-      return FMOD_SPEAKERMODE_SURROUND;
-    case 6:
-      return FMOD_SPEAKERMODE_5POINT1;
-    case 8:
-      return FMOD_SPEAKERMODE_7POINT1;
-    default:
-      return FMOD_SPEAKERMODE_RAW;
-  }
-}
 
 // One microphone sample into the sound's format, on every channel of its frame.
 void store(Sound &sound, unsigned int frame, float value) {
@@ -185,14 +160,6 @@ std::atomic<bool> recordRunning{false};
   return true;
 }();
 
-// The driver's recording, checked: FMOD_OK, or why not.
-FMOD_RESULT lookUp(FMOD_SYSTEM *system, int id, System *&owner) {
-  owner = find<System>(system);
-  if (owner == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (!validDriver(id)) return FMOD_ERR_INVALID_PARAM;
-  return FMOD_OK;
-}
-
 }  // namespace
 
 int addRecordDriver(const std::string &name, int rate, int channels) {
@@ -221,96 +188,29 @@ void recordMicrophone(const std::string &path) {
   microphonePath = path;
 }
 
-}  // namespace sim
+int recordDriverCount() { return static_cast<int>(drivers.size()); }
 
-using sim::find;
-
-extern "C" {
-
-FMOD_RESULT F_CALL FMOD_System_GetRecordNumDrivers(FMOD_SYSTEM *system, int *numdrivers,
-                                                   int *numconnected) {
-  SIM_ENTER(system, numdrivers, numconnected);
-  if (find<sim::System>(system) == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  const int count = static_cast<int>(sim::drivers.size());
-  if (numdrivers != nullptr) *numdrivers = count;
-  if (numconnected != nullptr) *numconnected = count;
-  return FMOD_OK;
+const RecordDriver *recordDriver(int id) {
+  return validDriver(id) ? &drivers[static_cast<size_t>(id)] : nullptr;
 }
 
-FMOD_RESULT F_CALL FMOD_System_GetRecordDriverInfo(FMOD_SYSTEM *system, int id, char *name,
-                                                   int namelen, FMOD_GUID *guid, int *systemrate,
-                                                   FMOD_SPEAKERMODE *speakermode,
-                                                   int *speakermodechannels,
-                                                   FMOD_DRIVER_STATE *state) {
-  SIM_ENTER(system, id, name, namelen, guid, systemrate, speakermode, speakermodechannels, state);
-  sim::System *owner = nullptr;
-  if (FMOD_RESULT result = sim::lookUp(system, id, owner); result != FMOD_OK) return result;
-  const auto &driver = sim::drivers[static_cast<size_t>(id)];
-  if (name != nullptr && namelen > 0) {
-    const size_t length = std::min(driver.name.size(), static_cast<size_t>(namelen - 1));
-    std::memcpy(name, driver.name.data(), length);
-    name[length] = '\0';
-  }
-  if (guid != nullptr) {
-    *guid = FMOD_GUID{};
-    guid->Data1 = 0x5EC0D000u + static_cast<unsigned int>(id);
-  }
-  if (systemrate != nullptr) *systemrate = driver.rate;
-  if (speakermode != nullptr) *speakermode = sim::speakerModeOf(driver.channels);
-  if (speakermodechannels != nullptr) *speakermodechannels = driver.channels;
-  if (state != nullptr) {
-    *state = FMOD_DRIVER_STATE_CONNECTED | (id == 0 ? FMOD_DRIVER_STATE_DEFAULT : 0);
-  }
-  return FMOD_OK;
-}
-
-FMOD_RESULT F_CALL FMOD_System_RecordStart(FMOD_SYSTEM *system, int id, FMOD_SOUND *sound,
-                                           FMOD_BOOL loop) {
-  SIM_ENTER(system, id, sound, loop);
-  sim::System *owner = nullptr;
-  if (FMOD_RESULT result = sim::lookUp(system, id, owner); result != FMOD_OK) return result;
-  if (!owner->initialized) return FMOD_ERR_UNINITIALIZED;
-  auto *target = find<sim::Sound>(sound);
-  if (target == nullptr) return FMOD_ERR_INVALID_PARAM;
-  if (target->stream || target->samples.empty()) return FMOD_ERR_BADCOMMAND;
-  sim::Recording &r = sim::recordings[static_cast<size_t>(id)];
-  const int rate = sim::drivers[static_cast<size_t>(id)].rate;
+void startRecording(int id, System &system, Sound &sound, bool loop) {
+  Recording &r = recordings[static_cast<size_t>(id)];
+  const int rate = drivers[static_cast<size_t>(id)].rate;
   r.active = true;
-  r.system = owner;
-  r.sound = target;
-  r.loop = loop != 0;
+  r.system = &system;
+  r.sound = &sound;
+  r.loop = loop;
   r.position = 0;
-  r.nextFrame = static_cast<uint64_t>(sim::nowMs()) * static_cast<uint64_t>(rate) / 1000;
+  r.nextFrame = static_cast<uint64_t>(nowMs()) * static_cast<uint64_t>(rate) / 1000;
   if (!r.microphone)
-    r.microphone = std::make_unique<sim::Microphone>(rate, 0x5EED + static_cast<uint32_t>(id));
-  return FMOD_OK;
+    r.microphone = std::make_unique<Microphone>(rate, 0x5EED + static_cast<uint32_t>(id));
 }
 
-FMOD_RESULT F_CALL FMOD_System_RecordStop(FMOD_SYSTEM *system, int id) {
-  SIM_ENTER(system, id);
-  sim::System *owner = nullptr;
-  if (FMOD_RESULT result = sim::lookUp(system, id, owner); result != FMOD_OK) return result;
-  sim::recordings[static_cast<size_t>(id)].active = false;
-  return FMOD_OK;
-}
+void stopRecording(int id) { recordings[static_cast<size_t>(id)].active = false; }
 
-FMOD_RESULT F_CALL FMOD_System_GetRecordPosition(FMOD_SYSTEM *system, int id,
-                                                 unsigned int *position) {
-  SIM_ENTER(system, id, position);
-  sim::System *owner = nullptr;
-  if (FMOD_RESULT result = sim::lookUp(system, id, owner); result != FMOD_OK) return result;
-  if (position == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *position = sim::recordings[static_cast<size_t>(id)].position;
-  return FMOD_OK;
-}
+bool isRecording(int id) { return recordings[static_cast<size_t>(id)].active; }
 
-FMOD_RESULT F_CALL FMOD_System_IsRecording(FMOD_SYSTEM *system, int id, FMOD_BOOL *recording) {
-  SIM_ENTER(system, id, recording);
-  sim::System *owner = nullptr;
-  if (FMOD_RESULT result = sim::lookUp(system, id, owner); result != FMOD_OK) return result;
-  if (recording == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *recording = sim::recordings[static_cast<size_t>(id)].active ? 1 : 0;
-  return FMOD_OK;
-}
+unsigned int recordPosition(int id) { return recordings[static_cast<size_t>(id)].position; }
 
-}  // extern "C"
+}  // namespace sim
