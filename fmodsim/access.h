@@ -1,29 +1,37 @@
-// What most simulated Core functions do after SIM_ENTER: find the live object behind the handle
-// (an unknown handle answers FMOD_ERR_INVALID_HANDLE without being dereferenced), then store
-// what a setter was given or answer a getter through its out-parameters.
+// How a simulated function reaches its object and answers, after SIM_ENTER (sim.h): with<T>
+// finds the live object behind the handle, the one way every function finds the object it is
+// called on (an unknown handle answers FMOD_ERR_INVALID_HANDLE without being dereferenced);
+// answer() writes a getter's values through its out-parameters; storeInRange() keeps a setter's
+// value when FMOD would take it.
 #pragma once
 
-#include <cstring>
-#include <limits>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
 
-#include "core/core_objects.h"
+#include "fmod_common.h"
+#include "objects.h"
 
 namespace sim {
 
-// Runs `body` on the object of kind T behind `handle`. A body that returns nothing succeeds.
-template <class T, class Body>
-FMOD_RESULT with(const void *handle, Body &&body) {
-  T *object = find<T>(handle);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if constexpr (std::is_void_v<std::invoke_result_t<Body, T &>>) {
-    body(*object);
+// What a body answers: its own result, or FMOD_OK for a body that returns nothing.
+template <class Body, class... Args>
+FMOD_RESULT resultOf(Body &&body, Args &&...args) {
+  if constexpr (std::is_void_v<std::invoke_result_t<Body, Args...>>) {
+    std::invoke(std::forward<Body>(body), std::forward<Args>(args)...);
     return FMOD_OK;
   } else {
-    return body(*object);
+    return std::invoke(std::forward<Body>(body), std::forward<Args>(args)...);
   }
+}
+
+// Runs `body(object, args...)` on the object of kind T behind `handle`.
+template <class T, class Body, class... Args>
+FMOD_RESULT with(const void *handle, Body &&body, Args &&...args) {
+  T *object = find<T>(handle);
+  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
+  return resultOf(std::forward<Body>(body), *object, std::forward<Args>(args)...);
 }
 
 inline bool writeEach() { return false; }
@@ -49,22 +57,8 @@ FMOD_RESULT storeInRange(T &field, T value, T low, T high) {
   return FMOD_OK;
 }
 
-// A cone as FMOD accepts it: angles 0 <= inside <= outside <= 360, a volume of 0 to 1.
-FMOD_RESULT setCone(Cone &cone, float inside, float outside, float outsideVolume);
-
-// Distances as FMOD accepts them: 0 <= min <= max.
-FMOD_RESULT setDistances(Distances &distances, float min, float max);
-
 // A name written into the caller's buffer as FMOD writes it: `length` bytes exactly (the text,
 // cut to fit, then zeros), always terminated.
 FMOD_RESULT answerName(char *buffer, int length, const std::string &name);
-
-// A mix matrix set from the caller's rows of `hop` floats (0: as many as there are input
-// channels); a null matrix restores the default. FMOD_ERR_INVALID_PARAM for impossible sizes.
-FMOD_RESULT setMixMatrix(MixMatrix &target, const float *matrix, int outchannels, int inchannels,
-                         int hop);
-// The matrix's sizes, and its levels in rows of `hop` floats when the caller gave storage.
-FMOD_RESULT answerMixMatrix(const MixMatrix &source, float *matrix, int *outchannels,
-                            int *inchannels, int hop);
 
 }  // namespace sim

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "access.h"
+#include "core/core_objects.h"
 #include "sim.h"
 
 namespace sim {
@@ -42,44 +43,44 @@ extern "C" {
 FMOD_RESULT F_CALL FMOD_System_GetMasterChannelGroup(FMOD_SYSTEM *system,
                                                      FMOD_CHANNELGROUP **channelgroup) {
   SIM_ENTER(system, channelgroup);
-  auto *object = find<sim::System>(system);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (channelgroup == nullptr) return FMOD_ERR_INVALID_PARAM;
-  if (object->master == nullptr) return FMOD_ERR_UNINITIALIZED;
-  *channelgroup = sim::handleOf<FMOD_CHANNELGROUP>(object->master);
-  return FMOD_OK;
+  return sim::with<sim::System>(system, [&](sim::System &object) {
+    if (channelgroup == nullptr) return FMOD_ERR_INVALID_PARAM;
+    if (object.master == nullptr) return FMOD_ERR_UNINITIALIZED;
+    *channelgroup = sim::handleOf<FMOD_CHANNELGROUP>(object.master);
+    return FMOD_OK;
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_System_PlaySound(FMOD_SYSTEM *system, FMOD_SOUND *sound,
                                          FMOD_CHANNELGROUP *channelgroup, FMOD_BOOL paused,
                                          FMOD_CHANNEL **channel) {
   SIM_ENTER(system, sound, channelgroup, paused, channel);
-  auto *owner = find<sim::System>(system);
-  if (owner == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (!owner->initialized) return FMOD_ERR_UNINITIALIZED;
-  auto *played = find<sim::Sound>(sound);
-  if (played == nullptr) return FMOD_ERR_INVALID_PARAM;
-  ChannelGroup *group = owner->master;
-  if (channelgroup != nullptr && (group = find<ChannelGroup>(channelgroup)) == nullptr) {
-    return FMOD_ERR_INVALID_HANDLE;
-  }
-  auto *made = sim::create<Channel>();
-  made->system = owner;
-  made->sound = played;
-  made->group = group;
-  made->paused = paused != 0;
-  made->mode = played->mode;
-  made->frequency = played->frequency;
-  made->priority = played->priority;
-  made->loopCount = played->loopCount;
-  made->loopStart = played->loopStart;
-  made->loopEnd = played->lastLoopFrame();
-  made->distances = played->distances;
-  made->cone = played->cone;
-  made->index = sim::takeSlot(*owner, made);
-  owner->channels.push_back(made);
-  if (channel != nullptr) *channel = sim::handleOf<FMOD_CHANNEL>(made);
-  return FMOD_OK;
+  return sim::with<sim::System>(system, [&](sim::System &owner) {
+    if (!owner.initialized) return FMOD_ERR_UNINITIALIZED;
+    auto *played = find<sim::Sound>(sound);
+    if (played == nullptr) return FMOD_ERR_INVALID_PARAM;
+    ChannelGroup *group = owner.master;
+    if (channelgroup != nullptr && (group = find<ChannelGroup>(channelgroup)) == nullptr) {
+      return FMOD_ERR_INVALID_HANDLE;
+    }
+    auto *made = sim::create<Channel>();
+    made->system = &owner;
+    made->sound = played;
+    made->group = group;
+    made->paused = paused != 0;
+    made->mode = played->mode;
+    made->frequency = played->frequency;
+    made->priority = played->priority;
+    made->loopCount = played->loopCount;
+    made->loopStart = played->loopStart;
+    made->loopEnd = played->lastLoopFrame();
+    made->distances = played->distances;
+    made->cone = played->cone;
+    made->index = sim::takeSlot(owner, made);
+    owner.channels.push_back(made);
+    if (channel != nullptr) *channel = sim::handleOf<FMOD_CHANNEL>(made);
+    return FMOD_OK;
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_System_GetChannel(FMOD_SYSTEM *system, int channelid,

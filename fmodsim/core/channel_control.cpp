@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "access.h"
+#include "core/core_objects.h"
 #include "engine/mixer.h"
 #include "sim.h"
 

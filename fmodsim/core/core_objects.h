@@ -163,6 +163,12 @@ struct Distances {
   float max = 10000.0f;
 };
 
+// A cone as FMOD accepts it: angles 0 <= inside <= outside <= 360, a volume of 0 to 1.
+FMOD_RESULT setCone(Cone &cone, float inside, float outside, float outsideVolume);
+
+// Distances as FMOD accepts them: 0 <= min <= max.
+FMOD_RESULT setDistances(Distances &distances, float min, float max);
+
 struct Sound : Object {
   static constexpr Kind kKind = Kind::Sound;
   Sound() : Object(kKind) {}
@@ -248,6 +254,14 @@ struct MixMatrix {
   int inChannels = 0;
   std::vector<float> levels;
 };
+
+// A mix matrix set from the caller's rows of `hop` floats (0: as many as there are input
+// channels); a null matrix restores the default. FMOD_ERR_INVALID_PARAM for impossible sizes.
+FMOD_RESULT setMixMatrix(MixMatrix &target, const float *matrix, int outchannels, int inchannels,
+                         int hop);
+// The matrix's sizes, and its levels in rows of `hop` floats when the caller gave storage.
+FMOD_RESULT answerMixMatrix(const MixMatrix &source, float *matrix, int *outchannels,
+                            int *inchannels, int hop);
 
 struct FadePoint {
   unsigned long long clock;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "access.h"
+#include "core/core_objects.h"
 #include "core/dsp_parameters.h"
 #include "sim.h"
 
@@ -63,35 +64,39 @@ extern "C" {
 FMOD_RESULT F_CALL FMOD_System_CreateDSP(FMOD_SYSTEM *system,
                                          const FMOD_DSP_DESCRIPTION *description, FMOD_DSP **dsp) {
   SIM_ENTER(system, description, dsp);
-  auto *owner = find<sim::System>(system);
-  if (owner == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (description == nullptr || dsp == nullptr) return FMOD_ERR_INVALID_PARAM;
-  auto *made = sim::makeDsp(owner);
-  made->description = *description;
-  *dsp = sim::handleOf<FMOD_DSP>(made);
-  return FMOD_OK;
+  return sim::with<sim::System>(system, [&](sim::System &owner) {
+    if (description == nullptr || dsp == nullptr) return FMOD_ERR_INVALID_PARAM;
+    auto *made = sim::makeDsp(&owner);
+    made->description = *description;
+    *dsp = sim::handleOf<FMOD_DSP>(made);
+    return FMOD_OK;
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_System_CreateDSPByType(FMOD_SYSTEM *system, FMOD_DSP_TYPE type,
                                                FMOD_DSP **dsp) {
   SIM_ENTER(system, type, dsp);
-  auto *owner = find<sim::System>(system);
-  if (owner == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (dsp == nullptr || type <= FMOD_DSP_TYPE_UNKNOWN || type >= FMOD_DSP_TYPE_MAX) {
-    return FMOD_ERR_INVALID_PARAM;
-  }
-  auto *made = sim::makeDsp(owner);
-  made->type = type;
-  for (const FMOD_DSP_PARAMETER_DESC &parameter : sim::builtInParameters(type)) {
-    sim::DspParameterValue value;
-    if (parameter.type == FMOD_DSP_PARAMETER_TYPE_FLOAT)
-      value.number = parameter.floatdesc.defaultval;
-    if (parameter.type == FMOD_DSP_PARAMETER_TYPE_INT) value.integer = parameter.intdesc.defaultval;
-    if (parameter.type == FMOD_DSP_PARAMETER_TYPE_BOOL) value.flag = parameter.booldesc.defaultval;
-    made->parameterValues.push_back(value);
-  }
-  *dsp = sim::handleOf<FMOD_DSP>(made);
-  return FMOD_OK;
+  return sim::with<sim::System>(system, [&](sim::System &owner) {
+    if (dsp == nullptr || type <= FMOD_DSP_TYPE_UNKNOWN || type >= FMOD_DSP_TYPE_MAX) {
+      return FMOD_ERR_INVALID_PARAM;
+    }
+    auto *made = sim::makeDsp(&owner);
+    made->type = type;
+    for (const FMOD_DSP_PARAMETER_DESC &parameter : sim::builtInParameters(type)) {
+      sim::DspParameterValue value;
+      if (parameter.type == FMOD_DSP_PARAMETER_TYPE_FLOAT) {
+        value.number = parameter.floatdesc.defaultval;
+      }
+      if (parameter.type == FMOD_DSP_PARAMETER_TYPE_INT) {
+        value.integer = parameter.intdesc.defaultval;
+      }
+      if (parameter.type == FMOD_DSP_PARAMETER_TYPE_BOOL)
+        value.flag = parameter.booldesc.defaultval;
+      made->parameterValues.push_back(value);
+    }
+    *dsp = sim::handleOf<FMOD_DSP>(made);
+    return FMOD_OK;
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_DSP_Release(FMOD_DSP *dsp) {
@@ -197,12 +202,12 @@ FMOD_RESULT F_CALL FMOD_DSP_GetOutputChannelFormat(FMOD_DSP *dsp, FMOD_CHANNELMA
 
 FMOD_RESULT F_CALL FMOD_DSP_Reset(FMOD_DSP *dsp) {
   SIM_ENTER(dsp);
-  Dsp *object = find<Dsp>(dsp);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  FMOD_DSP_RESET_CALLBACK reset = object->description.reset;
-  if (reset == nullptr) return FMOD_OK;
-  simLock.unlock();  // the plug-in may call FMOD
-  return reset(&object->state);
+  return sim::with<Dsp>(dsp, [&](Dsp &object) {
+    FMOD_DSP_RESET_CALLBACK reset = object.description.reset;
+    if (reset == nullptr) return FMOD_OK;
+    simLock.unlock();  // the plug-in may call FMOD
+    return reset(&object.state);
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_DSP_ShowConfigDialog(FMOD_DSP *dsp, void *hwnd, FMOD_BOOL show) {

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "access.h"
+#include "core/core_objects.h"
 #include "sim.h"
 
 namespace sim {
@@ -15,10 +16,9 @@ namespace {
 
 constexpr int kValueTextLength = 32;  // FMOD_DSP_GETPARAM_VALUESTR_LENGTH
 
-// The DSP behind the handle when it has a parameter of that type at that index.
-FMOD_RESULT checkParameter(const Dsp *dsp, int index, FMOD_DSP_PARAMETER_TYPE type) {
-  if (dsp == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  const FMOD_DSP_PARAMETER_DESC *parameter = parameterOf(*dsp, index);
+// FMOD_OK when the DSP has a parameter of that type at that index.
+FMOD_RESULT checkParameter(const Dsp &dsp, int index, FMOD_DSP_PARAMETER_TYPE type) {
+  const FMOD_DSP_PARAMETER_DESC *parameter = parameterOf(dsp, index);
   return parameter != nullptr && parameter->type == type ? FMOD_OK : FMOD_ERR_INVALID_PARAM;
 }
 
@@ -79,39 +79,37 @@ struct BoolParameter {
 };
 
 template <class Kind>
-FMOD_RESULT setParameter(std::unique_lock<std::mutex> &lock, FMOD_DSP *dsp, int index,
+FMOD_RESULT setParameter(std::unique_lock<std::mutex> &lock, Dsp &dsp, int index,
                          typename Kind::Value value) {
-  Dsp *object = find<Dsp>(dsp);
-  if (FMOD_RESULT found = checkParameter(object, index, Kind::kType); found != FMOD_OK) {
+  if (FMOD_RESULT found = checkParameter(dsp, index, Kind::kType); found != FMOD_OK) {
     return found;
   }
-  if (isPlugin(*object)) {
-    auto callback = Kind::setter(object->description);
+  if (isPlugin(dsp)) {
+    auto callback = Kind::setter(dsp.description);
     if (callback == nullptr) return FMOD_ERR_UNSUPPORTED;
     lock.unlock();  // the plug-in may call FMOD
-    return callback(&object->state, index, value);
+    return callback(&dsp.state, index, value);
   }
-  return Kind::store(*parameterOf(*object, index), object->parameterValues[index], value);
+  return Kind::store(*parameterOf(dsp, index), dsp.parameterValues[index], value);
 }
 
 template <class Kind>
-FMOD_RESULT getParameter(std::unique_lock<std::mutex> &lock, FMOD_DSP *dsp, int index,
+FMOD_RESULT getParameter(std::unique_lock<std::mutex> &lock, Dsp &dsp, int index,
                          typename Kind::Value *value, char *valuestr, int valuestrlen) {
-  Dsp *object = find<Dsp>(dsp);
-  if (FMOD_RESULT found = checkParameter(object, index, Kind::kType); found != FMOD_OK) {
+  if (FMOD_RESULT found = checkParameter(dsp, index, Kind::kType); found != FMOD_OK) {
     return found;
   }
   typename Kind::Value fetched{};
   char text[kValueTextLength] = {};
-  if (isPlugin(*object)) {
-    auto callback = Kind::getter(object->description);
+  if (isPlugin(dsp)) {
+    auto callback = Kind::getter(dsp.description);
     if (callback == nullptr) return FMOD_ERR_UNSUPPORTED;
     lock.unlock();  // the plug-in may call FMOD
-    if (FMOD_RESULT result = callback(&object->state, index, &fetched, text); result != FMOD_OK) {
+    if (FMOD_RESULT result = callback(&dsp.state, index, &fetched, text); result != FMOD_OK) {
       return result;
     }
   } else {
-    fetched = Kind::load(object->parameterValues[index], text);
+    fetched = Kind::load(dsp.parameterValues[index], text);
   }
   if (value != nullptr) *value = fetched;
   answerText(valuestr, valuestrlen, text);
@@ -122,7 +120,6 @@ FMOD_RESULT getParameter(std::unique_lock<std::mutex> &lock, FMOD_DSP *dsp, int 
 }  // namespace sim
 
 using sim::Dsp;
-using sim::find;
 
 extern "C" {
 
@@ -158,83 +155,99 @@ FMOD_RESULT F_CALL FMOD_DSP_GetDataParameterIndex(FMOD_DSP *dsp, int datatype, i
 
 FMOD_RESULT F_CALL FMOD_DSP_SetParameterFloat(FMOD_DSP *dsp, int index, float value) {
   SIM_ENTER(dsp, index, value);
-  return sim::setParameter<sim::FloatParameter>(simLock, dsp, index, value);
+  return sim::with<Dsp>(dsp, [&](Dsp &object) {
+    return sim::setParameter<sim::FloatParameter>(simLock, object, index, value);
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_DSP_SetParameterInt(FMOD_DSP *dsp, int index, int value) {
   SIM_ENTER(dsp, index, value);
-  return sim::setParameter<sim::IntParameter>(simLock, dsp, index, value);
+  return sim::with<Dsp>(dsp, [&](Dsp &object) {
+    return sim::setParameter<sim::IntParameter>(simLock, object, index, value);
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_DSP_SetParameterBool(FMOD_DSP *dsp, int index, FMOD_BOOL value) {
   SIM_ENTER(dsp, index, value);
-  return sim::setParameter<sim::BoolParameter>(simLock, dsp, index, value);
+  return sim::with<Dsp>(dsp, [&](Dsp &object) {
+    return sim::setParameter<sim::BoolParameter>(simLock, object, index, value);
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_DSP_SetParameterData(FMOD_DSP *dsp, int index, void *data,
                                              unsigned int length) {
   SIM_ENTER(dsp, index, data, length);
-  Dsp *object = find<Dsp>(dsp);
-  const FMOD_RESULT found = sim::checkParameter(object, index, FMOD_DSP_PARAMETER_TYPE_DATA);
-  if (found != FMOD_OK) return found;
-  if (sim::isPlugin(*object)) {
-    auto callback = object->description.setparameterdata;
-    if (callback == nullptr) return FMOD_ERR_UNSUPPORTED;
-    simLock.unlock();
-    return callback(&object->state, index, data, length);
-  }
-  if (data == nullptr && length != 0) return FMOD_ERR_INVALID_PARAM;
-  const auto *bytes = static_cast<const unsigned char *>(data);
-  object->parameterValues[index].data.assign(bytes, bytes + length);
-  return FMOD_OK;
+  return sim::with<Dsp>(dsp, [&](Dsp &object) {
+    const FMOD_RESULT found = sim::checkParameter(object, index, FMOD_DSP_PARAMETER_TYPE_DATA);
+    if (found != FMOD_OK) return found;
+    if (sim::isPlugin(object)) {
+      auto callback = object.description.setparameterdata;
+      if (callback == nullptr) return FMOD_ERR_UNSUPPORTED;
+      simLock.unlock();  // the plug-in may call FMOD
+      return callback(&object.state, index, data, length);
+    }
+    if (data == nullptr && length != 0) return FMOD_ERR_INVALID_PARAM;
+    const auto *bytes = static_cast<const unsigned char *>(data);
+    object.parameterValues[index].data.assign(bytes, bytes + length);
+    return FMOD_OK;
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_DSP_GetParameterFloat(FMOD_DSP *dsp, int index, float *value,
                                               char *valuestr, int valuestrlen) {
   SIM_ENTER(dsp, index, value, valuestr, valuestrlen);
-  return sim::getParameter<sim::FloatParameter>(simLock, dsp, index, value, valuestr, valuestrlen);
+  return sim::with<Dsp>(dsp, [&](Dsp &object) {
+    return sim::getParameter<sim::FloatParameter>(simLock, object, index, value, valuestr,
+                                                  valuestrlen);
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_DSP_GetParameterInt(FMOD_DSP *dsp, int index, int *value, char *valuestr,
                                             int valuestrlen) {
   SIM_ENTER(dsp, index, value, valuestr, valuestrlen);
-  return sim::getParameter<sim::IntParameter>(simLock, dsp, index, value, valuestr, valuestrlen);
+  return sim::with<Dsp>(dsp, [&](Dsp &object) {
+    return sim::getParameter<sim::IntParameter>(simLock, object, index, value, valuestr,
+                                                valuestrlen);
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_DSP_GetParameterBool(FMOD_DSP *dsp, int index, FMOD_BOOL *value,
                                              char *valuestr, int valuestrlen) {
   SIM_ENTER(dsp, index, value, valuestr, valuestrlen);
-  return sim::getParameter<sim::BoolParameter>(simLock, dsp, index, value, valuestr, valuestrlen);
+  return sim::with<Dsp>(dsp, [&](Dsp &object) {
+    return sim::getParameter<sim::BoolParameter>(simLock, object, index, value, valuestr,
+                                                 valuestrlen);
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_DSP_GetParameterData(FMOD_DSP *dsp, int index, void **data,
                                              unsigned int *length, char *valuestr,
                                              int valuestrlen) {
   SIM_ENTER(dsp, index, data, length, valuestr, valuestrlen);
-  Dsp *object = find<Dsp>(dsp);
-  const FMOD_RESULT found = sim::checkParameter(object, index, FMOD_DSP_PARAMETER_TYPE_DATA);
-  if (found != FMOD_OK) return found;
-  void *bytes = nullptr;
-  unsigned int size = 0;
-  char text[sim::kValueTextLength] = {};
-  if (sim::isPlugin(*object)) {
-    auto callback = object->description.getparameterdata;
-    if (callback == nullptr) return FMOD_ERR_UNSUPPORTED;
-    simLock.unlock();
-    if (FMOD_RESULT result = callback(&object->state, index, &bytes, &size, text);
-        result != FMOD_OK) {
-      return result;
+  return sim::with<Dsp>(dsp, [&](Dsp &object) {
+    const FMOD_RESULT found = sim::checkParameter(object, index, FMOD_DSP_PARAMETER_TYPE_DATA);
+    if (found != FMOD_OK) return found;
+    void *bytes = nullptr;
+    unsigned int size = 0;
+    char text[sim::kValueTextLength] = {};
+    if (sim::isPlugin(object)) {
+      auto callback = object.description.getparameterdata;
+      if (callback == nullptr) return FMOD_ERR_UNSUPPORTED;
+      simLock.unlock();  // the plug-in may call FMOD
+      if (FMOD_RESULT result = callback(&object.state, index, &bytes, &size, text);
+          result != FMOD_OK) {
+        return result;
+      }
+    } else {
+      // The unit's own copy: valid until the parameter is set again.
+      auto &stored = object.parameterValues[index].data;
+      bytes = stored.data();
+      size = static_cast<unsigned int>(stored.size());
     }
-  } else {
-    // The unit's own copy: valid until the parameter is set again.
-    auto &stored = object->parameterValues[index].data;
-    bytes = stored.data();
-    size = static_cast<unsigned int>(stored.size());
-  }
-  if (data != nullptr) *data = bytes;
-  if (length != nullptr) *length = size;
-  sim::answerText(valuestr, valuestrlen, text);
-  return FMOD_OK;
+    sim::answer(data, bytes, length, size);
+    sim::answerText(valuestr, valuestrlen, text);
+    return FMOD_OK;
+  });
 }
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "access.h"
+#include "core/core_objects.h"
 #include "sim.h"
 
 namespace sim {

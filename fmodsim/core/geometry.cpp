@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "access.h"
+#include "core/core_objects.h"
 #include "sim.h"
 
 namespace sim {

@@ -1,6 +1,7 @@
 // 3D reverb zones: a sphere in the world that applies reverb properties, fully inside its
 // minimum distance and fading out to its maximum.
 #include "access.h"
+#include "core/core_objects.h"
 #include "sim.h"
 
 namespace sim {

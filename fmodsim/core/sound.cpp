@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "access.h"
+#include "core/core_objects.h"
 #include "engine/stream.h"
 #include "engine/wav.h"
 #include "sim.h"
@@ -145,18 +146,16 @@ FMOD_RESULT createFileSound(Sound &sound, const char *path) {
   return FMOD_OK;
 }
 
-FMOD_RESULT createSound(FMOD_SYSTEM *system, const char *nameOrData, FMOD_MODE mode,
+FMOD_RESULT createSound(System &owner, const char *nameOrData, FMOD_MODE mode,
                         FMOD_CREATESOUNDEXINFO *exinfo, FMOD_SOUND **sound) {
-  auto *owner = find<System>(system);
-  if (owner == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (!owner->initialized) return FMOD_ERR_UNINITIALIZED;
+  if (!owner.initialized) return FMOD_ERR_UNINITIALIZED;
   if (sound == nullptr) return FMOD_ERR_INVALID_PARAM;
   *sound = nullptr;
   if (exinfo != nullptr && exinfo->cbsize != sizeof(FMOD_CREATESOUNDEXINFO)) {
     return FMOD_ERR_INVALID_PARAM;
   }
   auto made = std::make_unique<Sound>();
-  made->system = owner;
+  made->system = &owner;
   made->mode = mode;
   FMOD_RESULT result;
   if (mode & FMOD_OPENUSER) {
@@ -168,8 +167,8 @@ FMOD_RESULT createSound(FMOD_SYSTEM *system, const char *nameOrData, FMOD_MODE m
   }
   if (result != FMOD_OK) return result;
   countMemory(static_cast<long long>(made->samples.size()));
-  masterSoundGroup(*owner);  // made here, so that the mixer only ever reads it
-  owner->sounds.push_back(made.get());
+  masterSoundGroup(owner);  // made here, so that the mixer only ever reads it
+  owner.sounds.push_back(made.get());
   *sound = static_cast<FMOD_SOUND *>(adopt(std::move(made)));
   return FMOD_OK;
 }
@@ -177,8 +176,8 @@ FMOD_RESULT createSound(FMOD_SYSTEM *system, const char *nameOrData, FMOD_MODE m
 }  // namespace
 }  // namespace sim
 
-using sim::find;
 using sim::Sound;
+using sim::System;
 
 extern "C" {
 
@@ -186,7 +185,9 @@ FMOD_RESULT F_CALL FMOD_System_CreateSound(FMOD_SYSTEM *system, const char *name
                                            FMOD_MODE mode, FMOD_CREATESOUNDEXINFO *exinfo,
                                            FMOD_SOUND **sound) {
   SIM_ENTER(system, name_or_data, mode, exinfo, sound);
-  const FMOD_RESULT result = sim::createSound(system, name_or_data, mode, exinfo, sound);
+  const FMOD_RESULT result = sim::with<System>(system, [&](System &owner) {
+    return sim::createSound(owner, name_or_data, mode, exinfo, sound);
+  });
   // As in FMOD, a stream's first read happens during its creation, without the state lock.
   if (result == FMOD_OK) {
     simLock.unlock();
@@ -199,8 +200,9 @@ FMOD_RESULT F_CALL FMOD_System_CreateStream(FMOD_SYSTEM *system, const char *nam
                                             FMOD_MODE mode, FMOD_CREATESOUNDEXINFO *exinfo,
                                             FMOD_SOUND **sound) {
   SIM_ENTER(system, name_or_data, mode, exinfo, sound);
-  const FMOD_RESULT result =
-      sim::createSound(system, name_or_data, mode | FMOD_CREATESTREAM, exinfo, sound);
+  const FMOD_RESULT result = sim::with<System>(system, [&](System &owner) {
+    return sim::createSound(owner, name_or_data, mode | FMOD_CREATESTREAM, exinfo, sound);
+  });
   if (result == FMOD_OK) {
     simLock.unlock();
     sim::primeStream(*sound);
@@ -210,110 +212,99 @@ FMOD_RESULT F_CALL FMOD_System_CreateStream(FMOD_SYSTEM *system, const char *nam
 
 FMOD_RESULT F_CALL FMOD_Sound_Release(FMOD_SOUND *sound) {
   SIM_ENTER(sound);
-  auto *object = find<Sound>(sound);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (sim::System *owner = object->system) {
-    // Channels playing the sound stop with it.
-    auto playing = owner->channels;
-    for (sim::Channel *channel : playing) {
-      if (channel->sound == object) sim::stopChannel(channel);
+  return sim::with<Sound>(sound, [&](Sound &object) {
+    if (System *owner = object.system) {
+      // Channels playing the sound stop with it.
+      auto playing = owner->channels;
+      for (sim::Channel *channel : playing) {
+        if (channel->sound == &object) sim::stopChannel(channel);
+      }
+      std::erase(owner->sounds, &object);
     }
-    std::erase(owner->sounds, object);
-  }
-  for (sim::SyncPoint *point : object->syncPoints) sim::retire(point);
-  sim::countMemory(-static_cast<long long>(object->samples.size()));
-  // The object stays until reset, but its sample data goes now, as FMOD's does: every reader
-  // finds the sound under the state lock, which this call holds, and finds it dead from now on.
-  std::vector<unsigned char>().swap(object->samples);
-  sim::retire(object);
-  return FMOD_OK;
+    for (sim::SyncPoint *point : object.syncPoints) sim::retire(point);
+    sim::countMemory(-static_cast<long long>(object.samples.size()));
+    // The object stays until reset, but its sample data goes now, as FMOD's does: every reader
+    // finds the sound under the state lock, which this call holds, and finds it dead from now
+    // on.
+    std::vector<unsigned char>().swap(object.samples);
+    sim::retire(&object);
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_Sound_Lock(FMOD_SOUND *sound, unsigned int offset, unsigned int length,
                                    void **ptr1, void **ptr2, unsigned int *len1,
                                    unsigned int *len2) {
   SIM_ENTER(sound, offset, length, ptr1, ptr2, len1, len2);
-  auto *object = find<Sound>(sound);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (object->stream) return FMOD_ERR_BADCOMMAND;
-  const size_t size = object->samples.size();
-  if (ptr1 == nullptr || len1 == nullptr || length == 0 || offset >= size) {
-    return FMOD_ERR_INVALID_PARAM;
-  }
-  const size_t wanted = std::min<size_t>(length, size);
-  const size_t first = std::min(wanted, size - offset);
-  *ptr1 = object->samples.data() + offset;
-  *len1 = static_cast<unsigned int>(first);
-  // A range that runs past the end wraps to the start of the sample data.
-  const size_t second = ptr2 != nullptr && len2 != nullptr ? wanted - first : 0;
-  if (ptr2 != nullptr) *ptr2 = second > 0 ? object->samples.data() : nullptr;
-  if (len2 != nullptr) *len2 = static_cast<unsigned int>(second);
-  return FMOD_OK;
+  return sim::with<Sound>(sound, [&](Sound &object) {
+    if (object.stream) return FMOD_ERR_BADCOMMAND;
+    const size_t size = object.samples.size();
+    if (ptr1 == nullptr || len1 == nullptr || length == 0 || offset >= size) {
+      return FMOD_ERR_INVALID_PARAM;
+    }
+    const size_t wanted = std::min<size_t>(length, size);
+    const size_t first = std::min(wanted, size - offset);
+    *ptr1 = object.samples.data() + offset;
+    *len1 = static_cast<unsigned int>(first);
+    // A range that runs past the end wraps to the start of the sample data.
+    const size_t second = ptr2 != nullptr && len2 != nullptr ? wanted - first : 0;
+    if (ptr2 != nullptr) *ptr2 = second > 0 ? object.samples.data() : nullptr;
+    if (len2 != nullptr) *len2 = static_cast<unsigned int>(second);
+    return FMOD_OK;
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_Sound_Unlock(FMOD_SOUND *sound, void *ptr1, void *ptr2, unsigned int len1,
                                      unsigned int len2) {
   SIM_ENTER(sound, ptr1, ptr2, len1, len2);
-  auto *object = find<Sound>(sound);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  auto *begin = object->samples.data();
-  auto *end = begin + object->samples.size();
-  auto inside = [&](void *p, unsigned int n) {
-    auto *bytes = static_cast<unsigned char *>(p);
-    return bytes >= begin && bytes + n <= end;
-  };
-  if (ptr1 == nullptr || !inside(ptr1, len1) || (ptr2 != nullptr && !inside(ptr2, len2))) {
-    return FMOD_ERR_INVALID_PARAM;
-  }
-  return FMOD_OK;
+  return sim::with<Sound>(sound, [&](Sound &object) {
+    auto *begin = object.samples.data();
+    auto *end = begin + object.samples.size();
+    auto inside = [&](void *p, unsigned int n) {
+      auto *bytes = static_cast<unsigned char *>(p);
+      return bytes >= begin && bytes + n <= end;
+    };
+    if (ptr1 == nullptr || !inside(ptr1, len1) || (ptr2 != nullptr && !inside(ptr2, len2))) {
+      return FMOD_ERR_INVALID_PARAM;
+    }
+    return FMOD_OK;
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_Sound_GetLength(FMOD_SOUND *sound, unsigned int *length,
                                         FMOD_TIMEUNIT lengthtype) {
   SIM_ENTER(sound, length, lengthtype);
-  auto *object = find<Sound>(sound);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (length == nullptr) return FMOD_ERR_INVALID_PARAM;
-  return object->fromFrames(object->lengthFrames, lengthtype, *length) ? FMOD_OK : FMOD_ERR_FORMAT;
+  return sim::with<Sound>(sound, [&](Sound &object) {
+    if (length == nullptr) return FMOD_ERR_INVALID_PARAM;
+    return object.fromFrames(object.lengthFrames, lengthtype, *length) ? FMOD_OK : FMOD_ERR_FORMAT;
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_Sound_GetFormat(FMOD_SOUND *sound, FMOD_SOUND_TYPE *type,
                                         FMOD_SOUND_FORMAT *format, int *channels, int *bits) {
   SIM_ENTER(sound, type, format, channels, bits);
-  auto *object = find<Sound>(sound);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (type != nullptr)
-    *type = object->name.empty() ? FMOD_SOUND_TYPE_USER : FMOD_SOUND_TYPE_UNKNOWN;
-  if (format != nullptr) *format = object->format;
-  if (channels != nullptr) *channels = object->channels;
-  if (bits != nullptr) *bits = 8 * sim::bytesPerSample(object->format);
-  return FMOD_OK;
+  return sim::with<Sound>(sound, [&](Sound &object) {
+    sim::answer(type, object.name.empty() ? FMOD_SOUND_TYPE_USER : FMOD_SOUND_TYPE_UNKNOWN, format,
+                object.format, channels, object.channels, bits,
+                8 * sim::bytesPerSample(object.format));
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_Sound_GetDefaults(FMOD_SOUND *sound, float *frequency, int *priority) {
   SIM_ENTER(sound, frequency, priority);
-  auto *object = find<Sound>(sound);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (frequency != nullptr) *frequency = object->frequency;
-  if (priority != nullptr) *priority = object->priority;
-  return FMOD_OK;
+  return sim::with<Sound>(sound, [&](Sound &object) {
+    sim::answer(frequency, object.frequency, priority, object.priority);
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_Sound_SetMode(FMOD_SOUND *sound, FMOD_MODE mode) {
   SIM_ENTER(sound, mode);
-  auto *object = find<Sound>(sound);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  object->mode = sim::mergeMode(object->mode, mode);
-  return FMOD_OK;
+  return sim::with<Sound>(sound,
+                          [&](Sound &object) { object.mode = sim::mergeMode(object.mode, mode); });
 }
 
 FMOD_RESULT F_CALL FMOD_Sound_GetMode(FMOD_SOUND *sound, FMOD_MODE *mode) {
   SIM_ENTER(sound, mode);
-  auto *object = find<Sound>(sound);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (mode == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *mode = object->mode;
-  return FMOD_OK;
+  return sim::with<Sound>(sound, [&](Sound &object) { return sim::answer(mode, object.mode); });
 }
 
 FMOD_RESULT F_CALL FMOD_Sound_SetLoopCount(FMOD_SOUND *sound, int loopcount) {
@@ -325,28 +316,19 @@ FMOD_RESULT F_CALL FMOD_Sound_SetLoopCount(FMOD_SOUND *sound, int loopcount) {
 
 FMOD_RESULT F_CALL FMOD_Sound_GetLoopCount(FMOD_SOUND *sound, int *loopcount) {
   SIM_ENTER(sound, loopcount);
-  auto *object = find<Sound>(sound);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (loopcount == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *loopcount = object->loopCount;
-  return FMOD_OK;
+  return sim::with<Sound>(sound,
+                          [&](Sound &object) { return sim::answer(loopcount, object.loopCount); });
 }
 
 FMOD_RESULT F_CALL FMOD_Sound_SetUserData(FMOD_SOUND *sound, void *userdata) {
   SIM_ENTER(sound, userdata);
-  auto *object = find<Sound>(sound);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  object->userData = userdata;
-  return FMOD_OK;
+  return sim::with<Sound>(sound, [&](Sound &object) { object.userData = userdata; });
 }
 
 FMOD_RESULT F_CALL FMOD_Sound_GetUserData(FMOD_SOUND *sound, void **userdata) {
   SIM_ENTER(sound, userdata);
-  auto *object = find<Sound>(sound);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (userdata == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *userdata = object->userData;
-  return FMOD_OK;
+  return sim::with<Sound>(sound,
+                          [&](Sound &object) { return sim::answer(userdata, object.userData); });
 }
 
 }  // extern "C"

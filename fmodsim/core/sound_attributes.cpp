@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "access.h"
+#include "core/core_objects.h"
 #include "sim.h"
 
 using sim::find;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "access.h"
+#include "core/core_objects.h"
 #include "sim.h"
 
 using sim::find;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "access.h"
+#include "core/core_objects.h"
 #include "sim.h"
 
 namespace sim {
@@ -83,6 +84,15 @@ int speakerModeChannels(FMOD_SPEAKERMODE mode) {
 
 namespace {
 
+// Advanced settings cross whole, and only as large as this FMOD's: the caller says how large.
+bool advancedSettingsFit(const FMOD_ADVANCEDSETTINGS *settings) {
+  return settings != nullptr && settings->cbSize == sizeof(FMOD_ADVANCEDSETTINGS);
+}
+
+// The one output driver the simulation offers.
+constexpr char kDriverName[] = "Simulated output";
+constexpr int kDriverRate = 48000;
+
 struct DebugSettings {
   FMOD_DEBUG_FLAGS flags = FMOD_DEBUG_LEVEL_LOG;
   FMOD_DEBUG_MODE mode = FMOD_DEBUG_MODE_TTY;
@@ -103,7 +113,6 @@ struct DebugSettings {
 }  // namespace
 }  // namespace sim
 
-using sim::find;
 using sim::System;
 
 extern "C" {
@@ -125,132 +134,99 @@ FMOD_RESULT F_CALL FMOD_System_Create(FMOD_SYSTEM **system) {
 
 FMOD_RESULT F_CALL FMOD_System_Release(FMOD_SYSTEM *system) {
   SIM_ENTER(system);
-  auto *object = find<System>(system);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  sim::forgetSystem(object);
-  return FMOD_OK;
+  return sim::with<System>(system, [&](System &object) { sim::forgetSystem(&object); });
 }
 
 FMOD_RESULT F_CALL FMOD_System_Close(FMOD_SYSTEM *system) {
   SIM_ENTER(system);
-  auto *object = find<System>(system);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  object->initialized = false;
-  auto &live = sim::liveSystems;
-  live.erase(std::remove(live.begin(), live.end(), object), live.end());
-  return FMOD_OK;
+  return sim::with<System>(system, [&](System &object) {
+    object.initialized = false;
+    std::erase(sim::liveSystems, &object);
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_System_GetVersion(FMOD_SYSTEM *system, unsigned int *version) {
   SIM_ENTER(system, version);
-  if (find<System>(system) == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (version == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *version = sim::answers().version.load();
-  return FMOD_OK;
+  return sim::with<System>(
+      system, [&](System &) { return sim::answer(version, sim::answers().version.load()); });
 }
 
 FMOD_RESULT F_CALL FMOD_System_SetSoftwareFormat(FMOD_SYSTEM *system, int samplerate,
                                                  FMOD_SPEAKERMODE speakermode, int numrawspeakers) {
   SIM_ENTER(system, samplerate, speakermode, numrawspeakers);
-  auto *object = find<System>(system);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (object->initialized) return FMOD_ERR_INITIALIZED;
-  if (samplerate < 8000 || samplerate > 192000 || speakermode < FMOD_SPEAKERMODE_DEFAULT ||
-      speakermode >= FMOD_SPEAKERMODE_MAX || numrawspeakers < 0) {
-    return FMOD_ERR_INVALID_PARAM;
-  }
-  object->softwareRate = samplerate;
-  object->speakerMode = speakermode;
-  object->numRawSpeakers = numrawspeakers;
-  return FMOD_OK;
+  return sim::with<System>(system, [&](System &object) {
+    if (object.initialized) return FMOD_ERR_INITIALIZED;
+    if (samplerate < 8000 || samplerate > 192000 || speakermode < FMOD_SPEAKERMODE_DEFAULT ||
+        speakermode >= FMOD_SPEAKERMODE_MAX || numrawspeakers < 0) {
+      return FMOD_ERR_INVALID_PARAM;
+    }
+    object.softwareRate = samplerate;
+    object.speakerMode = speakermode;
+    object.numRawSpeakers = numrawspeakers;
+    return FMOD_OK;
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_System_GetSoftwareFormat(FMOD_SYSTEM *system, int *samplerate,
                                                  FMOD_SPEAKERMODE *speakermode,
                                                  int *numrawspeakers) {
   SIM_ENTER(system, samplerate, speakermode, numrawspeakers);
-  auto *object = find<System>(system);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (samplerate != nullptr) *samplerate = object->softwareRate;
-  if (speakermode != nullptr) *speakermode = object->speakerMode;
-  if (numrawspeakers != nullptr) *numrawspeakers = object->numRawSpeakers;
-  return FMOD_OK;
+  return sim::with<System>(system, [&](System &object) {
+    sim::answer(samplerate, object.softwareRate, speakermode, object.speakerMode, numrawspeakers,
+                object.numRawSpeakers);
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_System_SetAdvancedSettings(FMOD_SYSTEM *system,
                                                    FMOD_ADVANCEDSETTINGS *settings) {
   SIM_ENTER(system, settings);
-  auto *object = find<System>(system);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (settings == nullptr || settings->cbSize != sizeof(FMOD_ADVANCEDSETTINGS)) {
-    return FMOD_ERR_INVALID_PARAM;
-  }
-  object->advanced = *settings;
-  return FMOD_OK;
-}
-
-FMOD_RESULT F_CALL FMOD_System_SetDSPBufferSize(FMOD_SYSTEM *system, unsigned int bufferlength,
-                                                int numbuffers) {
-  SIM_ENTER(system, bufferlength, numbuffers);
-  auto *object = find<System>(system);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (object->initialized) return FMOD_ERR_INITIALIZED;
-  if (bufferlength == 0 || bufferlength > 16384 || numbuffers < 2) return FMOD_ERR_INVALID_PARAM;
-  object->dspBufferLength = bufferlength;
-  object->dspNumBuffers = numbuffers;
-  return FMOD_OK;
-}
-
-FMOD_RESULT F_CALL FMOD_System_GetDSPBufferSize(FMOD_SYSTEM *system, unsigned int *bufferlength,
-                                                int *numbuffers) {
-  SIM_ENTER(system, bufferlength, numbuffers);
-  auto *object = find<System>(system);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (bufferlength != nullptr) *bufferlength = object->dspBufferLength;
-  if (numbuffers != nullptr) *numbuffers = object->dspNumBuffers;
-  return FMOD_OK;
+  return sim::with<System>(system, [&](System &object) {
+    if (!sim::advancedSettingsFit(settings)) return FMOD_ERR_INVALID_PARAM;
+    object.advanced = *settings;
+    return FMOD_OK;
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_System_GetAdvancedSettings(FMOD_SYSTEM *system,
                                                    FMOD_ADVANCEDSETTINGS *settings) {
   SIM_ENTER(system, settings);
-  auto *object = find<System>(system);
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (settings == nullptr || settings->cbSize != sizeof(FMOD_ADVANCEDSETTINGS)) {
-    return FMOD_ERR_INVALID_PARAM;
-  }
-  *settings = object->advanced;
-  return FMOD_OK;
-}
-
-}  // extern "C"
-
-namespace {
-
-// Settings FMOD only accepts before the system initialises.
-template <class Body>
-FMOD_RESULT beforeInit(FMOD_SYSTEM *system, Body &&body) {
   return sim::with<System>(system, [&](System &object) {
-    if (object.initialized) return FMOD_ERR_INITIALIZED;
-    body(object);
+    if (!sim::advancedSettingsFit(settings)) return FMOD_ERR_INVALID_PARAM;
+    *settings = object.advanced;
     return FMOD_OK;
   });
 }
 
-// The one output driver the simulation offers.
-constexpr char kDriverName[] = "Simulated output";
-constexpr int kDriverRate = 48000;
+FMOD_RESULT F_CALL FMOD_System_SetDSPBufferSize(FMOD_SYSTEM *system, unsigned int bufferlength,
+                                                int numbuffers) {
+  SIM_ENTER(system, bufferlength, numbuffers);
+  return sim::with<System>(system, [&](System &object) {
+    if (object.initialized) return FMOD_ERR_INITIALIZED;
+    if (bufferlength == 0 || bufferlength > 16384 || numbuffers < 2) return FMOD_ERR_INVALID_PARAM;
+    object.dspBufferLength = bufferlength;
+    object.dspNumBuffers = numbuffers;
+    return FMOD_OK;
+  });
+}
 
-}  // namespace
-
-extern "C" {
+FMOD_RESULT F_CALL FMOD_System_GetDSPBufferSize(FMOD_SYSTEM *system, unsigned int *bufferlength,
+                                                int *numbuffers) {
+  SIM_ENTER(system, bufferlength, numbuffers);
+  return sim::with<System>(system, [&](System &object) {
+    sim::answer(bufferlength, object.dspBufferLength, numbuffers, object.dspNumBuffers);
+  });
+}
 
 FMOD_RESULT F_CALL FMOD_System_SetOutput(FMOD_SYSTEM *system, FMOD_OUTPUTTYPE output) {
   SIM_ENTER(system, output);
-  if (output < FMOD_OUTPUTTYPE_AUTODETECT || output >= FMOD_OUTPUTTYPE_MAX) {
-    return find<System>(system) == nullptr ? FMOD_ERR_INVALID_HANDLE : FMOD_ERR_INVALID_PARAM;
-  }
-  return beforeInit(system, [&](System &object) { object.output = output; });
+  return sim::with<System>(system, [&](System &object) {
+    if (output < FMOD_OUTPUTTYPE_AUTODETECT || output >= FMOD_OUTPUTTYPE_MAX) {
+      return FMOD_ERR_INVALID_PARAM;
+    }
+    if (object.initialized) return FMOD_ERR_INITIALIZED;
+    object.output = output;
+    return FMOD_OK;
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_System_GetOutput(FMOD_SYSTEM *system, FMOD_OUTPUTTYPE *output) {
@@ -271,12 +247,12 @@ FMOD_RESULT F_CALL FMOD_System_GetDriverInfo(FMOD_SYSTEM *system, int id, char *
   SIM_ENTER(system, id, name, namelen, guid, systemrate, speakermode, speakermodechannels);
   return sim::with<System>(system, [&](System &) {
     if (id != 0) return FMOD_ERR_INVALID_PARAM;
-    if (name != nullptr && sim::answerName(name, namelen, kDriverName) != FMOD_OK) {
+    if (name != nullptr && sim::answerName(name, namelen, sim::kDriverName) != FMOD_OK) {
       return FMOD_ERR_INVALID_PARAM;
     }
     const FMOD_GUID driverGuid{0x6c797265, 0x0001, 0x0002, {1, 2, 3, 4, 5, 6, 7, 8}};
-    sim::answer(guid, driverGuid, systemrate, kDriverRate, speakermode, FMOD_SPEAKERMODE_STEREO,
-                speakermodechannels, 2);
+    sim::answer(guid, driverGuid, systemrate, sim::kDriverRate, speakermode,
+                FMOD_SPEAKERMODE_STEREO, speakermodechannels, 2);
     return FMOD_OK;
   });
 }
@@ -298,10 +274,12 @@ FMOD_RESULT F_CALL FMOD_System_GetDriver(FMOD_SYSTEM *system, int *driver) {
 
 FMOD_RESULT F_CALL FMOD_System_SetSoftwareChannels(FMOD_SYSTEM *system, int numsoftwarechannels) {
   SIM_ENTER(system, numsoftwarechannels);
-  if (numsoftwarechannels < 0 || numsoftwarechannels > 4095) {
-    return find<System>(system) == nullptr ? FMOD_ERR_INVALID_HANDLE : FMOD_ERR_INVALID_PARAM;
-  }
-  return beforeInit(system, [&](System &object) { object.softwareChannels = numsoftwarechannels; });
+  return sim::with<System>(system, [&](System &object) {
+    if (numsoftwarechannels < 0 || numsoftwarechannels > 4095) return FMOD_ERR_INVALID_PARAM;
+    if (object.initialized) return FMOD_ERR_INITIALIZED;
+    object.softwareChannels = numsoftwarechannels;
+    return FMOD_OK;
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_System_GetSoftwareChannels(FMOD_SYSTEM *system, int *numsoftwarechannels) {

@@ -1,6 +1,7 @@
 // The System's 3D world: Doppler, distance and rolloff scales, listeners, the rolloff callback,
 // the reverb instances and the geometry world size.
 #include "access.h"
+#include "core/core_objects.h"
 #include "sim.h"
 
 using sim::System;

@@ -3,6 +3,7 @@
 // time and queues their callbacks.
 #include <cmath>
 
+#include "access.h"
 #include "sim.h"
 #include "studio/studio_objects.h"
 #include "studio/studio_thread.h"
@@ -137,13 +138,6 @@ FMOD_RESULT setInstanceParameter(EventInstance &instance, Key key, float value,
                         ignoreSeekSpeed);
 }
 
-// The live instance behind a handle, with its description (instances registered by tests
-// under chosen handles have none, and answer parameter queries with "not found").
-EventInstance *instanceOf(FMOD_STUDIO_EVENTINSTANCE *handle) {
-  auto *instance = find<EventInstance>(handle);
-  return instance != nullptr && !instance->destroying ? instance : nullptr;
-}
-
 }  // namespace
 
 void studioTick() {
@@ -163,202 +157,186 @@ void studioTick() {
 }  // namespace sim
 
 using sim::EventInstance;
-using sim::instanceOf;
 
 extern "C" {
 
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_Start(FMOD_STUDIO_EVENTINSTANCE *eventinstance) {
   SIM_ENTER(eventinstance);
-  auto *instance = instanceOf(eventinstance);
-  if (instance == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  instance->startPending = true;
-  instance->stopPending = false;
-  if (instance->state == FMOD_STUDIO_PLAYBACK_STOPPED) {
-    instance->state = FMOD_STUDIO_PLAYBACK_STARTING;
-  }
-  return FMOD_OK;
+  return sim::withInstance(eventinstance, [&](EventInstance &instance) {
+    instance.startPending = true;
+    instance.stopPending = false;
+    if (instance.state == FMOD_STUDIO_PLAYBACK_STOPPED) {
+      instance.state = FMOD_STUDIO_PLAYBACK_STARTING;
+    }
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_Stop(FMOD_STUDIO_EVENTINSTANCE *eventinstance,
                                                   FMOD_STUDIO_STOP_MODE mode) {
   SIM_ENTER(eventinstance, mode);
-  auto *instance = instanceOf(eventinstance);
-  if (instance == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (mode != FMOD_STUDIO_STOP_ALLOWFADEOUT && mode != FMOD_STUDIO_STOP_IMMEDIATE) {
-    return FMOD_ERR_INVALID_PARAM;
-  }
-  instance->stopPending = true;
-  instance->stopMode = mode;
-  return FMOD_OK;
+  return sim::withInstance(eventinstance, [&](EventInstance &instance) {
+    if (mode != FMOD_STUDIO_STOP_ALLOWFADEOUT && mode != FMOD_STUDIO_STOP_IMMEDIATE) {
+      return FMOD_ERR_INVALID_PARAM;
+    }
+    instance.stopPending = true;
+    instance.stopMode = mode;
+    return FMOD_OK;
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_Release(FMOD_STUDIO_EVENTINSTANCE *eventinstance) {
   SIM_ENTER(eventinstance);
-  auto *instance = instanceOf(eventinstance);
-  if (instance == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  instance->released = true;
-  return FMOD_OK;
+  return sim::withInstance(eventinstance,
+                           [&](EventInstance &instance) { instance.released = true; });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_Set3DAttributes(
     FMOD_STUDIO_EVENTINSTANCE *eventinstance, FMOD_3D_ATTRIBUTES *attributes) {
   SIM_ENTER(eventinstance, attributes);
-  auto *instance = instanceOf(eventinstance);
-  if (instance == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (attributes == nullptr) return FMOD_ERR_INVALID_PARAM;
-  if (!sim::finiteAttributes(*attributes)) return FMOD_ERR_INVALID_VECTOR;
-  instance->attributes = *attributes;
-  return FMOD_OK;
+  return sim::withInstance(eventinstance, [&](EventInstance &instance) {
+    if (attributes == nullptr) return FMOD_ERR_INVALID_PARAM;
+    if (!sim::finiteAttributes(*attributes)) return FMOD_ERR_INVALID_VECTOR;
+    instance.attributes = *attributes;
+    return FMOD_OK;
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_GetPlaybackState(
     FMOD_STUDIO_EVENTINSTANCE *eventinstance, FMOD_STUDIO_PLAYBACK_STATE *state) {
   SIM_ENTER(eventinstance, state);
-  return sim::answer(instanceOf(eventinstance), state,
-                     [](const EventInstance &instance) { return instance.state; });
+  return sim::withInstance(
+      eventinstance, [&](EventInstance &instance) { return sim::answer(state, instance.state); });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_GetTimelinePosition(
     FMOD_STUDIO_EVENTINSTANCE *eventinstance, int *position) {
   SIM_ENTER(eventinstance, position);
-  return sim::answer(instanceOf(eventinstance), position,
-                     [](const EventInstance &instance) { return instance.position; });
+  return sim::withInstance(eventinstance, [&](EventInstance &instance) {
+    return sim::answer(position, instance.position);
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_SetTimelinePosition(
     FMOD_STUDIO_EVENTINSTANCE *eventinstance, int position) {
   SIM_ENTER(eventinstance, position);
-  auto *instance = instanceOf(eventinstance);
-  if (instance == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (position < 0) return FMOD_ERR_INVALID_PARAM;
-  const int length = instance->description != nullptr ? instance->description->length : 0;
-  instance->position = length > 0 ? std::min(position, length) : position;
-  return FMOD_OK;
+  return sim::withInstance(eventinstance, [&](EventInstance &instance) {
+    if (position < 0) return FMOD_ERR_INVALID_PARAM;
+    const int length = instance.description != nullptr ? instance.description->length : 0;
+    instance.position = length > 0 ? std::min(position, length) : position;
+    return FMOD_OK;
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_GetPaused(FMOD_STUDIO_EVENTINSTANCE *eventinstance,
                                                        FMOD_BOOL *paused) {
   SIM_ENTER(eventinstance, paused);
-  return sim::answer(instanceOf(eventinstance), paused,
-                     [](const EventInstance &instance) { return FMOD_BOOL{instance.paused}; });
+  return sim::withInstance(
+      eventinstance, [&](EventInstance &instance) { return sim::answer(paused, instance.paused); });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_SetPaused(FMOD_STUDIO_EVENTINSTANCE *eventinstance,
                                                        FMOD_BOOL paused) {
   SIM_ENTER(eventinstance, paused);
-  auto *instance = instanceOf(eventinstance);
-  if (instance == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  instance->paused = paused != 0;
-  return FMOD_OK;
+  return sim::withInstance(eventinstance,
+                           [&](EventInstance &instance) { instance.paused = paused != 0; });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_GetVolume(FMOD_STUDIO_EVENTINSTANCE *eventinstance,
                                                        float *volume, float *finalvolume) {
   SIM_ENTER(eventinstance, volume, finalvolume);
-  auto *instance = instanceOf(eventinstance);
-  if (instance == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (volume != nullptr) *volume = instance->volume;
-  if (finalvolume != nullptr) {
+  return sim::withInstance(eventinstance, [&](EventInstance &instance) {
     const float gain =
-        instance->description != nullptr ? sim::busEffect(*instance->description).gain : 1.0f;
-    *finalvolume = instance->volume * gain;
-  }
-  return FMOD_OK;
+        instance.description != nullptr ? sim::busEffect(*instance.description).gain : 1.0f;
+    sim::answer(volume, instance.volume, finalvolume, instance.volume * gain);
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_SetVolume(FMOD_STUDIO_EVENTINSTANCE *eventinstance,
                                                        float volume) {
   SIM_ENTER(eventinstance, volume);
-  auto *instance = instanceOf(eventinstance);
-  if (instance == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (std::isnan(volume)) return FMOD_ERR_INVALID_FLOAT;
-  if (volume < 0.0f) return FMOD_ERR_INVALID_PARAM;
-  instance->volume = volume;
-  return FMOD_OK;
+  return sim::withInstance(eventinstance, [&](EventInstance &instance) {
+    if (std::isnan(volume)) return FMOD_ERR_INVALID_FLOAT;
+    if (volume < 0.0f) return FMOD_ERR_INVALID_PARAM;
+    instance.volume = volume;
+    return FMOD_OK;
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_SetProperty(FMOD_STUDIO_EVENTINSTANCE *eventinstance,
                                                          FMOD_STUDIO_EVENT_PROPERTY index,
                                                          float value) {
   SIM_ENTER(eventinstance, index, value);
-  auto *instance = instanceOf(eventinstance);
-  if (instance == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (index < 0 || index >= FMOD_STUDIO_EVENT_PROPERTY_MAX) return FMOD_ERR_INVALID_PARAM;
-  instance->properties[static_cast<size_t>(index)] = value;
-  return FMOD_OK;
+  return sim::withInstance(eventinstance, [&](EventInstance &instance) {
+    if (index < 0 || index >= FMOD_STUDIO_EVENT_PROPERTY_MAX) return FMOD_ERR_INVALID_PARAM;
+    instance.properties[static_cast<size_t>(index)] = value;
+    return FMOD_OK;
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_TriggerCue(FMOD_STUDIO_EVENTINSTANCE *eventinstance) {
   SIM_ENTER(eventinstance);
-  auto *instance = instanceOf(eventinstance);
-  if (instance == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  instance->cueTriggered = true;
-  return FMOD_OK;
+  return sim::withInstance(eventinstance,
+                           [&](EventInstance &instance) { instance.cueTriggered = true; });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_GetParameterByName(
     FMOD_STUDIO_EVENTINSTANCE *eventinstance, const char *name, float *value, float *finalvalue) {
   SIM_ENTER(eventinstance, name, value, finalvalue);
-  auto *instance = instanceOf(eventinstance);
-  if (instance == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (name == nullptr) return FMOD_ERR_INVALID_PARAM;
-  const int index =
-      instance->description ? sim::parameterIndex(instance->description->parameters, name) : -1;
-  if (index < 0) return FMOD_ERR_EVENT_NOTFOUND;
-  const sim::ParameterValue &held = instance->parameters[static_cast<size_t>(index)];
-  if (value != nullptr) *value = held.value;
-  if (finalvalue != nullptr) *finalvalue = held.finalValue;
-  return FMOD_OK;
+  return sim::withInstance(eventinstance, [&](EventInstance &instance) {
+    if (name == nullptr) return FMOD_ERR_INVALID_PARAM;
+    const int index =
+        instance.description ? sim::parameterIndex(instance.description->parameters, name) : -1;
+    if (index < 0) return FMOD_ERR_EVENT_NOTFOUND;
+    const sim::ParameterValue &held = instance.parameters[static_cast<size_t>(index)];
+    sim::answer(value, held.value, finalvalue, held.finalValue);
+    return FMOD_OK;
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_SetParameterByName(
     FMOD_STUDIO_EVENTINSTANCE *eventinstance, const char *name, float value,
     FMOD_BOOL ignoreseekspeed) {
   SIM_ENTER(eventinstance, name, value, ignoreseekspeed);
-  auto *instance = instanceOf(eventinstance);
-  if (instance == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (name == nullptr) return FMOD_ERR_INVALID_PARAM;
-  return sim::setInstanceParameter(*instance, name, value, ignoreseekspeed);
+  return sim::withInstance(eventinstance, [&](EventInstance &instance) {
+    if (name == nullptr) return FMOD_ERR_INVALID_PARAM;
+    return sim::setInstanceParameter(instance, name, value, ignoreseekspeed);
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_SetParameterByID(
     FMOD_STUDIO_EVENTINSTANCE *eventinstance, FMOD_STUDIO_PARAMETER_ID id, float value,
     FMOD_BOOL ignoreseekspeed) {
   SIM_ENTER(eventinstance, id, value, ignoreseekspeed);
-  auto *instance = instanceOf(eventinstance);
-  if (instance == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  return sim::setInstanceParameter(*instance, id, value, ignoreseekspeed);
+  return sim::withInstance(eventinstance, [&](EventInstance &instance) {
+    return sim::setInstanceParameter(instance, id, value, ignoreseekspeed);
+  });
 }
 
+// A destroyed instance's user data is still reachable while its destroy callback runs: these
+// two find it whatever Studio is doing with it.
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_SetUserData(FMOD_STUDIO_EVENTINSTANCE *eventinstance,
                                                          void *userdata) {
   SIM_ENTER(eventinstance, userdata);
-  // A destroyed instance's user data is still reachable while its destroy callback runs.
-  auto *instance = sim::find<EventInstance>(eventinstance);
-  if (instance == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  instance->userData = userdata;
-  return FMOD_OK;
+  return sim::with<EventInstance>(eventinstance,
+                                  [&](EventInstance &instance) { instance.userData = userdata; });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_GetUserData(FMOD_STUDIO_EVENTINSTANCE *eventinstance,
                                                          void **userdata) {
   SIM_ENTER(eventinstance, userdata);
-  auto *instance = sim::find<EventInstance>(eventinstance);
-  if (instance == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (userdata == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *userdata = instance->userData;
-  return FMOD_OK;
+  return sim::with<EventInstance>(eventinstance, [&](EventInstance &instance) {
+    return sim::answer(userdata, instance.userData);
+  });
 }
 
 FMOD_RESULT F_CALL FMOD_Studio_EventInstance_SetCallback(
     FMOD_STUDIO_EVENTINSTANCE *eventinstance, FMOD_STUDIO_EVENT_CALLBACK callback,
     FMOD_STUDIO_EVENT_CALLBACK_TYPE callbackmask) {
   SIM_ENTER(eventinstance, callback, callbackmask);
-  auto *instance = instanceOf(eventinstance);
-  if (instance == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  instance->callback = callback;
-  instance->callbackMask = callback != nullptr ? callbackmask : 0;
-  return FMOD_OK;
+  return sim::withInstance(eventinstance, [&](EventInstance &instance) {
+    instance.callback = callback;
+    instance.callbackMask = callback != nullptr ? callbackmask : 0;
+  });
 }
 
 }  // extern "C"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "access.h"
 #include "core/core_objects.h"
 #include "fmod_studio.h"
 
@@ -170,14 +171,13 @@ FMOD_RESULT setParameterOf(const Definitions &definitions, Values &values, Key k
   return setParameter(definitions[at], values[at], value, ignoreSeekSpeed);
 }
 
-// A getter's answer: `read` of the object written to `out`; FMOD_ERR_INVALID_HANDLE without
-// an object, FMOD_ERR_INVALID_PARAM without somewhere to write.
-template <class T, class Out, class Read>
-FMOD_RESULT answer(const T *object, Out *out, Read read) {
-  if (object == nullptr) return FMOD_ERR_INVALID_HANDLE;
-  if (out == nullptr) return FMOD_ERR_INVALID_PARAM;
-  *out = read(*object);
-  return FMOD_OK;
+// Runs `body` on the event instance behind the handle. An instance that Studio is destroying
+// answers as a released one does: its user data alone stays reachable, for its destroy callback.
+template <class Body>
+FMOD_RESULT withInstance(const void *handle, Body &&body) {
+  return with<EventInstance>(handle, [&](EventInstance &instance) {
+    return instance.destroying ? FMOD_ERR_INVALID_HANDLE : resultOf(body, instance);
+  });
 }
 
 // A list query: the handles of as many items as fit, and how many were written.
