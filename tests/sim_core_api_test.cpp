@@ -211,25 +211,6 @@ TEST_F(SimCoreApi, MuteAndSoundGroupVolumeReachTheMix) {
   EXPECT_EQ(latestFrontLeft(), 0.0f);
 }
 
-TEST_F(SimCoreApi, PolygonsInTheWayMultiplyWhatTheyLetThrough) {
-  FMOD_GEOMETRY *geometry = nullptr;
-  ASSERT_EQ(FMOD_System_CreateGeometry(system, 2, 8, &geometry), FMOD_OK);
-  const FMOD_VECTOR near[] = {{-1, -1, 2}, {-1, 1, 2}, {1, 1, 2}, {1, -1, 2}};
-  const FMOD_VECTOR far[] = {{-1, -1, 4}, {-1, 1, 4}, {1, 1, 4}, {1, -1, 4}};
-  ASSERT_EQ(FMOD_Geometry_AddPolygon(geometry, 0.5f, 0.25f, 1, 4, near, nullptr), FMOD_OK);
-  ASSERT_EQ(FMOD_Geometry_AddPolygon(geometry, 0.5f, 0.0f, 1, 4, far, nullptr), FMOD_OK);
-  EXPECT_EQ(FMOD_Geometry_AddPolygon(geometry, 0.5f, 0.0f, 1, 4, far, nullptr), FMOD_ERR_MEMORY);
-  const FMOD_VECTOR listener{0, 0, 0}, source{0, 0, 10}, beside{10, 0, 10};
-  float direct = 0, reverb = 0;
-  ASSERT_EQ(FMOD_System_GetGeometryOcclusion(system, &listener, &source, &direct, &reverb),
-            FMOD_OK);
-  EXPECT_FLOAT_EQ(direct, 0.75f);
-  EXPECT_FLOAT_EQ(reverb, 0.25f);
-  ASSERT_EQ(FMOD_System_GetGeometryOcclusion(system, &listener, &beside, &direct, &reverb),
-            FMOD_OK);
-  EXPECT_FLOAT_EQ(direct, 0.0f);
-}
-
 TEST_F(SimCoreApi, MemoryCannotBeSetUpOnceSampleDataIsHeld) {
   constantSound(0, 100, FMOD_DEFAULT);
   int current = 0, peak = 0;

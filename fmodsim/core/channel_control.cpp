@@ -140,28 +140,17 @@ FMOD_RESULT isPlaying(ChannelControl &control, FMOD_BOOL *isplaying) {
   return answer(isplaying, playing);
 }
 
-FMOD_RESULT setPan(ChannelControl &control, float pan) {
-  // FMOD's pan is a 2x1 matrix: the far side fades while the near side stays at full level.
-  const float clamped = std::clamp(pan, -1.0f, 1.0f);
-  const float levels[] = {std::min(1.0f, 1.0f - clamped), std::min(1.0f, 1.0f + clamped)};
-  return setMixMatrix(control.mixMatrix, levels, 2, 1, 0);
-}
+// Pan and per-speaker levels shape a mix the simulated mixer does not make (it mixes mono to
+// the front pair and channels one to one), and FMOD has no getter for them: they are taken and
+// kept nowhere. The mix matrix is kept as set.
+FMOD_RESULT setPan(ChannelControl &, float) { return FMOD_OK; }
 
-FMOD_RESULT setMixLevelsOutput(ChannelControl &control, float frontleft, float frontright,
-                               float center, float lfe, float surroundleft, float surroundright,
-                               float backleft, float backright) {
-  const float levels[] = {frontleft,    frontright,    center,   lfe,
-                          surroundleft, surroundright, backleft, backright};
-  return setMixMatrix(control.mixMatrix, levels, 8, 1, 0);
-}
-
-FMOD_RESULT setMixLevelsInput(ChannelControl &control, float *levels, int numlevels) {
-  if (numlevels < 0 || numlevels > 32 || (numlevels > 0 && levels == nullptr)) {
-    return FMOD_ERR_INVALID_PARAM;
-  }
-  control.inputLevels.assign(levels, levels + numlevels);
+FMOD_RESULT setMixLevelsOutput(ChannelControl &, float, float, float, float, float, float, float,
+                               float) {
   return FMOD_OK;
 }
+
+FMOD_RESULT setMixLevelsInput(ChannelControl &, float *, int) { return FMOD_OK; }
 
 FMOD_RESULT setMixMatrix(ChannelControl &control, float *matrix, int outchannels, int inchannels,
                          int hop) {

@@ -24,13 +24,12 @@ struct Dsp;
 struct Sound;
 struct SoundGroup;
 
-// A plug-in the system knows: built in, registered from a description, or loaded from a file.
+// A plug-in the system was given: registered from a description, or loaded from a file.
 struct Plugin {
   unsigned int handle = 0;
   FMOD_PLUGINTYPE type = FMOD_PLUGINTYPE_DSP;
   std::string name;
   unsigned int version = 0;
-  unsigned int priority = 0;
   FMOD_DSP_DESCRIPTION description{};  // DSP plug-ins: what CreateDSPByPlugin makes
 };
 
@@ -97,7 +96,6 @@ struct System : Object {
   std::vector<Sound *> sounds;          // live sounds, for the sound groups' counts
   SoundGroup *masterSoundGroup = nullptr;
   std::vector<Port> ports;
-  std::vector<Geometry *> geometries;  // for occlusion queries
 
   FMOD_OUTPUTTYPE output = FMOD_OUTPUTTYPE_AUTODETECT;
   unsigned int outputPlugin = 0;
@@ -134,9 +132,6 @@ void forgetSystem(System *system);  // released: no longer mixed, its handle die
 
 // Makes the system's master channel group; called when the system initialises.
 void initializeCore(System *system);
-
-// Every system offers its own output and the WAV codec from the start.
-void addBuiltInPlugins(System &system);
 
 // Output channels of a speaker mode (the mixer's interleaving).
 int speakerModeChannels(FMOD_SPEAKERMODE mode);
@@ -292,7 +287,6 @@ struct ChannelControl : Object {
   unsigned long long delayEnd = 0;
   bool delayStopsChannels = true;
   MixMatrix mixMatrix;
-  std::vector<float> inputLevels;
 
   FMOD_VECTOR position{0.0f, 0.0f, 0.0f};
   FMOD_VECTOR velocity{0.0f, 0.0f, 0.0f};

@@ -1,9 +1,7 @@
-// Occlusion geometry: polygons with direct and reverb occlusion, placed in the world by the
-// geometry's position, rotation and scale. The occlusion between a listener and a source is
-// what the polygons crossing the line between them let through. Saved geometry uses a format of
-// the simulation's own.
-#include <algorithm>
-#include <cmath>
+// Occlusion geometry, as the simulation keeps it: polygons with their occlusion and vertices,
+// and where the geometry stands in the world, stored as given and answered back. Nothing is
+// computed from them: the simulated world occludes nothing. Saved geometry uses a format of the
+// simulation's own.
 #include <cstring>
 
 #include "access.h"
@@ -17,54 +15,6 @@ namespace {
   setFactory(Kind::Geometry, [] { return std::unique_ptr<Object>(new Geometry); });
   return true;
 }();
-
-FMOD_VECTOR operator+(FMOD_VECTOR a, FMOD_VECTOR b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-FMOD_VECTOR operator-(FMOD_VECTOR a, FMOD_VECTOR b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-FMOD_VECTOR operator*(FMOD_VECTOR a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-float dot(FMOD_VECTOR a, FMOD_VECTOR b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-FMOD_VECTOR cross(FMOD_VECTOR a, FMOD_VECTOR b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-// A vertex in world space: scaled, turned by the forward and up vectors, then moved.
-FMOD_VECTOR toWorld(const Geometry &geometry, FMOD_VECTOR vertex) {
-  const FMOD_VECTOR right = cross(geometry.up, geometry.forward);
-  return geometry.position + right * (vertex.x * geometry.scale.x) +
-         geometry.up * (vertex.y * geometry.scale.y) +
-         geometry.forward * (vertex.z * geometry.scale.z);
-}
-
-// True when the segment from `from` to `to` passes through the triangle abc.
-bool crosses(FMOD_VECTOR from, FMOD_VECTOR to, FMOD_VECTOR a, FMOD_VECTOR b, FMOD_VECTOR c) {
-  const FMOD_VECTOR direction = to - from;
-  const FMOD_VECTOR edge1 = b - a, edge2 = c - a;
-  const FMOD_VECTOR p = cross(direction, edge2);
-  const float determinant = dot(edge1, p);
-  if (std::fabs(determinant) < 1e-12f) return false;
-  const FMOD_VECTOR t = from - a;
-  const float u = dot(t, p) / determinant;
-  if (u < 0.0f || u > 1.0f) return false;
-  const FMOD_VECTOR q = cross(t, edge1);
-  const float v = dot(direction, q) / determinant;
-  if (v < 0.0f || u + v > 1.0f) return false;
-  const float along = dot(edge2, q) / determinant;
-  return along > 0.0f && along < 1.0f;
-}
-
-// True when the polygon stands between the two points. A one-sided polygon only blocks what
-// travels against its front face (vertices counter-clockwise seen from the front).
-bool blocks(const Geometry &geometry, const Polygon &polygon, FMOD_VECTOR from, FMOD_VECTOR to) {
-  const size_t count = polygon.vertices.size();
-  if (count < 3) return false;
-  const FMOD_VECTOR first = toWorld(geometry, polygon.vertices[0]);
-  for (size_t i = 1; i + 1 < count; ++i) {
-    const FMOD_VECTOR b = toWorld(geometry, polygon.vertices[i]);
-    const FMOD_VECTOR c = toWorld(geometry, polygon.vertices[i + 1]);
-    if (!crosses(from, to, first, b, c)) continue;
-    return polygon.doubleSided || dot(cross(b - first, c - first), to - from) < 0.0f;
-  }
-  return false;
-}
 
 // The saved form: maxPolygons, maxVertices, polygon count, then per polygon direct and reverb
 // occlusion, double-sidedness, vertex count and the vertices.
@@ -126,8 +76,6 @@ bool load(const unsigned char *data, int size, Geometry &geometry) {
   return in.at == in.end && geometry.vertexCount() <= geometry.maxVertices;
 }
 
-bool inUnitRange(float value) { return value >= 0.0f && value <= 1.0f; }
-
 // The polygon at `index`, or null.
 Polygon *polygonAt(Geometry &geometry, int index) {
   return index >= 0 && static_cast<size_t>(index) < geometry.polygons.size()
@@ -167,7 +115,6 @@ FMOD_RESULT F_CALL FMOD_System_CreateGeometry(FMOD_SYSTEM *system, int maxpolygo
     made->system = &object;
     made->maxPolygons = maxpolygons;
     made->maxVertices = maxvertices;
-    object.geometries.push_back(made);
     *geometry = sim::handleOf<FMOD_GEOMETRY>(made);
     return FMOD_OK;
   });
@@ -183,7 +130,6 @@ FMOD_RESULT F_CALL FMOD_System_LoadGeometry(FMOD_SYSTEM *system, const void *dat
     if (!sim::load(static_cast<const unsigned char *>(data), datasize, *loaded)) {
       return FMOD_ERR_FORMAT;
     }
-    object.geometries.push_back(loaded.get());
     *geometry = static_cast<FMOD_GEOMETRY *>(sim::adopt(std::move(loaded)));
     return FMOD_OK;
   });
@@ -194,28 +140,15 @@ FMOD_RESULT F_CALL FMOD_System_GetGeometryOcclusion(FMOD_SYSTEM *system,
                                                     const FMOD_VECTOR *source, float *direct,
                                                     float *reverb) {
   SIM_ENTER(system, listener, source, direct, reverb);
-  return sim::with<sim::System>(system, [&](sim::System &object) {
+  return sim::with<sim::System>(system, [&](sim::System &) {
     if (listener == nullptr || source == nullptr) return FMOD_ERR_INVALID_PARAM;
-    // Each polygon in the way lets through its share of what reaches it.
-    float directPass = 1.0f, reverbPass = 1.0f;
-    for (Geometry *geometry : object.geometries) {
-      if (!geometry->active) continue;
-      for (const sim::Polygon &polygon : geometry->polygons) {
-        if (!sim::blocks(*geometry, polygon, *listener, *source)) continue;
-        directPass *= 1.0f - polygon.directOcclusion;
-        reverbPass *= 1.0f - polygon.reverbOcclusion;
-      }
-    }
-    return sim::answer(direct, 1.0f - directPass, reverb, 1.0f - reverbPass);
+    return sim::answer(direct, 0.0f, reverb, 0.0f);  // nothing in the way
   });
 }
 
 FMOD_RESULT F_CALL FMOD_Geometry_Release(FMOD_GEOMETRY *geometry) {
   SIM_ENTER(geometry);
-  return sim::with<Geometry>(geometry, [&](Geometry &object) {
-    if (object.system != nullptr) std::erase(object.system->geometries, &object);
-    sim::retire(&object);
-  });
+  return sim::with<Geometry>(geometry, [&](Geometry &object) { sim::retire(&object); });
 }
 
 FMOD_RESULT F_CALL FMOD_Geometry_AddPolygon(FMOD_GEOMETRY *geometry, float directocclusion,
@@ -225,10 +158,7 @@ FMOD_RESULT F_CALL FMOD_Geometry_AddPolygon(FMOD_GEOMETRY *geometry, float direc
   SIM_ENTER(geometry, directocclusion, reverbocclusion, doublesided, numvertices, vertices,
             polygonindex);
   return sim::with<Geometry>(geometry, [&](Geometry &object) {
-    if (numvertices < 3 || vertices == nullptr || !sim::inUnitRange(directocclusion) ||
-        !sim::inUnitRange(reverbocclusion)) {
-      return FMOD_ERR_INVALID_PARAM;
-    }
+    if (numvertices < 3 || vertices == nullptr) return FMOD_ERR_INVALID_PARAM;
     if (static_cast<int>(object.polygons.size()) >= object.maxPolygons ||
         object.vertexCount() + numvertices > object.maxVertices) {
       return FMOD_ERR_MEMORY;  // the geometry was made for fewer
@@ -292,10 +222,7 @@ FMOD_RESULT F_CALL FMOD_Geometry_SetPolygonAttributes(FMOD_GEOMETRY *geometry, i
   SIM_ENTER(geometry, index, directocclusion, reverbocclusion, doublesided);
   return sim::with<Geometry>(geometry, [&](Geometry &object) {
     sim::Polygon *polygon = sim::polygonAt(object, index);
-    if (polygon == nullptr || !sim::inUnitRange(directocclusion) ||
-        !sim::inUnitRange(reverbocclusion)) {
-      return FMOD_ERR_INVALID_PARAM;
-    }
+    if (polygon == nullptr) return FMOD_ERR_INVALID_PARAM;
     polygon->directOcclusion = directocclusion;
     polygon->reverbOcclusion = reverbocclusion;
     polygon->doubleSided = doublesided != 0;
@@ -364,9 +291,7 @@ FMOD_RESULT F_CALL FMOD_Geometry_GetPosition(FMOD_GEOMETRY *geometry, FMOD_VECTO
 FMOD_RESULT F_CALL FMOD_Geometry_SetScale(FMOD_GEOMETRY *geometry, const FMOD_VECTOR *scale) {
   SIM_ENTER(geometry, scale);
   return sim::with<Geometry>(geometry, [&](Geometry &object) {
-    if (scale == nullptr || scale->x == 0.0f || scale->y == 0.0f || scale->z == 0.0f) {
-      return FMOD_ERR_INVALID_PARAM;
-    }
+    if (scale == nullptr) return FMOD_ERR_INVALID_PARAM;
     object.scale = *scale;
     return FMOD_OK;
   });

@@ -1,5 +1,6 @@
-// 3D reverb zones: a sphere in the world that applies reverb properties, fully inside its
-// minimum distance and fading out to its maximum.
+// 3D reverb zones, as the simulation keeps them: a position, distances, reverb properties and an
+// active flag, stored as given and answered back. The simulated mix has no reverb, so nothing
+// reads them.
 #include "access.h"
 #include "core/core_objects.h"
 #include "sim.h"
@@ -45,10 +46,9 @@ FMOD_RESULT F_CALL FMOD_Reverb3D_Set3DAttributes(FMOD_REVERB3D *reverb3d,
                                                  float maxdistance) {
   SIM_ENTER(reverb3d, position, mindistance, maxdistance);
   return sim::with<Reverb3D>(reverb3d, [&](Reverb3D &object) {
-    const FMOD_RESULT result = sim::setDistances(object.distances, mindistance, maxdistance);
+    object.distances = {mindistance, maxdistance};
     // No position: the zone stays where it is.
-    if (result == FMOD_OK && position != nullptr) object.position = *position;
-    return result;
+    if (position != nullptr) object.position = *position;
   });
 }
 

@@ -35,7 +35,6 @@ System::System() : Object(kKind) {
                             {kDiagonal, -kDiagonal, true}};
   std::copy(std::begin(layout), std::end(layout), speakers);
   std::fill(std::begin(reverbs), std::end(reverbs), kReverbOff);
-  addBuiltInPlugins(*this);
 }
 
 namespace {

@@ -1,16 +1,16 @@
-// The System's file system hooks, network settings and plug-ins. The simulation runs no foreign
-// code: a plug-in "loaded" from a file is registered under the file's name and does nothing,
-// while DSP plug-ins registered from a description make DSPs with that description.
+// The System's file system hooks, network settings and plug-ins, stored as given and answered
+// back. The simulation runs no foreign code: a plug-in "loaded" from a file or registered as a
+// codec is listed and never asked; a DSP plug-in registered from a description makes DSPs with
+// that description.
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "access.h"
 #include "core/core_objects.h"
 #include "sim.h"
 
 namespace sim {
-
 namespace {
 
 constexpr unsigned int kPluginHandleBase = 0x00100000;  // distinguishes handles from counts
@@ -28,26 +28,7 @@ unsigned int addPlugin(System &system, Plugin plugin) {
   return system.plugins.back().handle;
 }
 
-std::string baseName(const std::string &path) {
-  const size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace
-
-void addBuiltInPlugins(System &system) {
-  Plugin output;
-  output.type = FMOD_PLUGINTYPE_OUTPUT;
-  output.name = "Simulated output";
-  output.version = 0x00010000;
-  system.outputPlugin = addPlugin(system, output);
-  Plugin wav;
-  wav.type = FMOD_PLUGINTYPE_CODEC;
-  wav.name = "FMOD WAV Codec";
-  wav.version = 0x00010000;
-  addPlugin(system, wav);
-}
-
 }  // namespace sim
 
 using sim::Plugin;
@@ -123,14 +104,8 @@ FMOD_RESULT F_CALL FMOD_System_LoadPlugin(FMOD_SYSTEM *system, const char *filen
   SIM_ENTER(system, filename, handle, priority);
   return sim::with<System>(system, [&](System &object) {
     if (filename == nullptr) return FMOD_ERR_INVALID_PARAM;
-    std::string path = filename;
-    if (!object.pluginPath.empty() && path.front() != '/') path = object.pluginPath + "/" + path;
-    std::FILE *file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return FMOD_ERR_FILE_NOTFOUND;
-    std::fclose(file);
     Plugin plugin;
-    plugin.name = sim::baseName(path);
-    plugin.priority = priority;
+    plugin.name = filename;
     const unsigned int made = sim::addPlugin(object, plugin);
     if (handle != nullptr) *handle = made;
     return FMOD_OK;
@@ -189,13 +164,7 @@ FMOD_RESULT F_CALL FMOD_System_GetPluginInfo(FMOD_SYSTEM *system, unsigned int h
 
 FMOD_RESULT F_CALL FMOD_System_SetOutputByPlugin(FMOD_SYSTEM *system, unsigned int handle) {
   SIM_ENTER(system, handle);
-  return sim::with<System>(system, [&](System &object) {
-    const Plugin *plugin = sim::pluginOf(object, handle);
-    if (plugin == nullptr || plugin->type != FMOD_PLUGINTYPE_OUTPUT) return FMOD_ERR_INVALID_PARAM;
-    if (object.initialized) return FMOD_ERR_INITIALIZED;
-    object.outputPlugin = handle;
-    return FMOD_OK;
-  });
+  return sim::with<System>(system, [&](System &object) { object.outputPlugin = handle; });
 }
 
 FMOD_RESULT F_CALL FMOD_System_GetOutputByPlugin(FMOD_SYSTEM *system, unsigned int *handle) {
@@ -210,10 +179,8 @@ FMOD_RESULT F_CALL FMOD_System_RegisterCodec(FMOD_SYSTEM *system,
   SIM_ENTER(system, description, handle, priority);
   return sim::with<System>(system, [&](System &object) {
     if (description == nullptr) return FMOD_ERR_INVALID_PARAM;
-    // The simulation decodes nothing but WAV: the codec is listed and never asked.
     Plugin codec;
     codec.type = FMOD_PLUGINTYPE_CODEC;
-    codec.priority = priority;
     const unsigned int made = sim::addPlugin(object, codec);
     if (handle != nullptr) *handle = made;
     return FMOD_OK;

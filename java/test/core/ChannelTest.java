@@ -287,26 +287,6 @@ class ChannelTest {
   }
 
   @Test
-  void mixMatricesReadBackPackedOrWithTheHopAsked() {
-    long matrix = Sim.malloc(64);
-    float[] rows = {1f, 2f, 3f, -9f, 4f, 5f, 6f, -9f};  // two rows of three, hop 4
-    for (int i = 0; i < rows.length; i++) Sim.putFloat(matrix + 4L * i, rows[i]);
-    assertEquals(0, quillonJNI.FMOD_Channel_SetMixMatrix(channel, matrix, 2, 3, 4));
-    long out = Sim.malloc(64);
-    assertEquals(0, quillonJNI.FMOD_Channel_GetMixMatrix(channel, out, cells, cells + 4, 0));
-    assertEquals(2, Sim.getInt(cells));
-    assertEquals(3, Sim.getInt(cells + 4));
-    float[] packed = {1f, 2f, 3f, 4f, 5f, 6f};
-    for (int i = 0; i < packed.length; i++) assertEquals(packed[i], Sim.getFloat(out + 4L * i));
-    assertEquals(0, quillonJNI.FMOD_ChannelGroup_SetPan(master, -0.25f));
-    assertEquals(0, quillonJNI.FMOD_ChannelGroup_GetMixMatrix(master, out, cells, cells + 4, 0));
-    assertEquals(1f, Sim.getFloat(out));
-    assertEquals(0.75f, Sim.getFloat(out + 4));
-    Sim.free(matrix);
-    Sim.free(out);
-  }
-
-  @Test
   void threeDSettingsOfAGroupReadBackAsSet() {
     assertEquals(0, quillonJNI.FMOD_ChannelGroup_Set3DMinMaxDistance(master, 0.5f, 98.5f));
     assertEquals(0, quillonJNI.FMOD_ChannelGroup_Get3DMinMaxDistance(master, cells, cells + 4));
