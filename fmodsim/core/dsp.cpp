@@ -1,6 +1,6 @@
 // DSP units: made from a description (custom DSPs and plug-ins, with their callbacks) or by
 // type, and what a unit keeps: bypass, activity, wet/dry mix, channel format, metering, user
-// data. Parameters are in core_dsp_parameters.cpp, connections in core_dspconnection.cpp.
+// data. Parameters are in core/dsp_parameters.cpp, connections in core/dspconnection.cpp.
 #include <algorithm>
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // The simulated FMOD Studio objects. Banks, buses and event descriptions come from bank files
-// (studio_bank_loader.cpp) and live until reset; instances are made by createInstance and
+// (studio/bank_loader.cpp) and live until reset; instances are made by createInstance and
 // retired once FMOD has destroyed them. Every field is read and written under the state lock.
 #pragma once
 
@@ -132,15 +132,15 @@ struct EventInstance : Object {
 // Every Studio system made since the last reset, in creation order. Under the state lock.
 std::vector<StudioSystem *> &studioSystems();
 
-// Loads a bank file into `system` (studio_bank_loader.cpp). Under the state lock.
+// Loads a bank file into `system` (studio/bank_loader.cpp). Under the state lock.
 FMOD_RESULT loadBank(StudioSystem &system, const char *filename, Bank **bank);
 
-// Parameter values (studio_objects.cpp). Under the state lock.
+// Parameter values (studio/studio_objects.cpp). Under the state lock.
 FMOD_RESULT setParameter(const ParameterDefinition &definition, ParameterValue &value,
                          float newValue, FMOD_BOOL ignoreSeekSpeed);
 void seekParameter(const ParameterDefinition &definition, ParameterValue &value);
 
-// Whether every vector of 3D attributes is made of finite numbers (studio_objects.cpp).
+// Whether every vector of 3D attributes is made of finite numbers (studio/studio_objects.cpp).
 bool finiteAttributes(const FMOD_3D_ATTRIBUTES &attributes);
 
 // The index of a parameter by name or ID, or -1.

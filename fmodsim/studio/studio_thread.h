@@ -41,7 +41,7 @@ long long studioCallbacksDelivered();
 long long studioCallbackFailures();   // callbacks that answered other than FMOD_OK
 long long studioCallbackCallNanos();  // steady clock at the call of the latest callback
 
-// One millisecond of Studio's work (studio_instances.cpp), under the state lock.
+// One millisecond of Studio's work (studio/event_instance.cpp), under the state lock.
 void studioTick();
 
 }  // namespace sim
