@@ -8,8 +8,7 @@ extern "C" {
 
 JNIEXPORT jlong JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1GetEvent(JNIEnv *env, jclass,
                                                                     jstring path) {
-  if (throwIfNull(env, path)) return 0;
-  InputString text(env, path);
+  RequiredText text(env, path);
   if (!text.ok()) return 0;
   Studio::EventDescription *description = nullptr;
   FMOD_RESULT result = studioSystem()->getEvent(text, &description);

@@ -120,9 +120,9 @@ Java_fmod_quillonJNI_FMOD_1Studio_1EventInstance_1TriggerCue(JNIEnv *, jclass, j
 
 JNIEXPORT jint JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1EventInstance_1SetParameterByName(
     JNIEnv *env, jclass, jlong instance, jstring name, jfloat value) {
-  if (throwIfZero(env, instance) || throwIfNull(env, name)) return 0;
-  InputString text(env, name);
-  if (!text.ok()) return kStringFailure;
+  if (throwIfZero(env, instance)) return 0;
+  RequiredText text(env, name);
+  if (!text.ok()) return text.isNull() ? 0 : kStringFailure;
   FMOD_RESULT result = instanceOf(instance)->setParameterByName(text, value);
   return static_cast<jint>(negated(result, 0));
 }
@@ -138,8 +138,8 @@ JNIEXPORT jint JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1EventInstance_1SetPara
 JNIEXPORT jfloat JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1GetParameter(JNIEnv *env, jclass,
                                                                          jlong instance,
                                                                          jstring name) {
-  if (throwIfZero(env, instance) || throwIfNull(env, name)) return 0.0f;
-  InputString text(env, name);
+  if (throwIfZero(env, instance)) return 0.0f;
+  RequiredText text(env, name);
   if (!text.ok()) return 0.0f;
   float value = 0.0f;
   float finalValue = 0.0f;

@@ -47,6 +47,22 @@ inline bool throwIfZero(JNIEnv *env, jlong handle) {
   return throwIfNull(env, pointerFrom<void>(handle));
 }
 
+// A name or path that a native cannot do without, for the length of the FMOD call: a null
+// String throws NullPointerException "argument is NULL", and text the VM cannot hand out leaves
+// the VM's own error pending. Either way ok() is false and the native returns at once; isNull()
+// tells the two apart for natives that answer them differently.
+class RequiredText {
+ public:
+  RequiredText(JNIEnv *env, jstring string) : null_(throwIfNull(env, string)), text_(env, string) {}
+  bool ok() const { return !null_ && text_.ok(); }
+  bool isNull() const { return null_; }
+  operator const char *() const { return text_; }
+
+ private:
+  bool null_;
+  InputString text_;  // a null String reaches no JNI call
+};
+
 // The parameter ID block at `address`, read whole; false, with NullPointerException thrown,
 // for address 0.
 inline bool readParameterId(JNIEnv *env, jlong address, FMOD_STUDIO_PARAMETER_ID &id) {

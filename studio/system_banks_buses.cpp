@@ -30,8 +30,7 @@ JNIEXPORT jint JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1System_1GetBankCount(J
 
 JNIEXPORT jlong JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1System_1GetBus(JNIEnv *env, jclass,
                                                                           jstring path) {
-  if (throwIfNull(env, path)) return 0;
-  InputString text(env, path);
+  RequiredText text(env, path);
   if (!text.ok()) return 0;
   Studio::Bus *bus = nullptr;
   // A path that names no bus is an ordinary answer here: 0, and no exception.
@@ -41,9 +40,8 @@ JNIEXPORT jlong JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1System_1GetBus(JNIEnv
 
 JNIEXPORT jint JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1System_1SetParameterByName(
     JNIEnv *env, jclass, jstring name, jfloat value, jboolean ignoreseekspeed) {
-  if (throwIfNull(env, name)) return 0;
-  InputString text(env, name);
-  if (!text.ok()) return kStringFailure;
+  RequiredText text(env, name);
+  if (!text.ok()) return text.isNull() ? 0 : kStringFailure;
   FMOD_RESULT result = studioSystem()->setParameterByName(text, value, studioBool(ignoreseekspeed));
   return static_cast<jint>(negated(result, 0));
 }
@@ -80,8 +78,7 @@ JNIEXPORT jint JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1Listener3D(
 
 JNIEXPORT jlong JNICALL Java_fmod_quillonJNI_FMOD_1Studio_1LoadBankFile(JNIEnv *env, jclass,
                                                                         jstring filename) {
-  if (throwIfNull(env, filename)) return 0;
-  InputString text(env, filename);
+  RequiredText text(env, filename);
   if (!text.ok()) return 0;
   Studio::Bank *bank = nullptr;
   FMOD_RESULT result = studioSystem()->loadBankFile(text, FMOD_STUDIO_LOAD_BANK_NORMAL, &bank);
