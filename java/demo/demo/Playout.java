@@ -1,5 +1,6 @@
 package demo;
 
+import audio.PushedVoice;
 import java.util.Arrays;
 
 /**
@@ -37,15 +38,6 @@ final class Playout {
   private Playout() {}
 
   /**
-   * How a pushed 16-bit sample reaches the front left speaker: a mono voice panned to the
-   * centre is 3 dB down on each side of the float mix, which the speakers write as 16 bits.
-   */
-  static int heardValue(short sample) {
-    float value = Math.max(-1f, Math.min(1f, sample / 32768f * 0.70710678f));
-    return Math.round(value * 32767f);
-  }
-
-  /**
    * Reads {@code heard} (the front left speaker, its sample 0 played at {@code heardStartMs})
    * against {@code sent}, pushed in packets of {@code packetSamples} that arrived at {@code
    * arrivalMs}; both at {@code rate}.
@@ -53,7 +45,7 @@ final class Playout {
   static Result analyse(short[] sent, long[] arrivalMs, int packetSamples, short[] heard,
       double heardStartMs, int rate) {
     int[] expected = new int[sent.length];
-    for (int i = 0; i < sent.length; i++) expected[i] = heardValue(sent[i]);
+    for (int i = 0; i < sent.length; i++) expected[i] = PushedVoice.heardValue(sent[i]);
     double[] latency = new double[arrivalMs.length];
     Arrays.fill(latency, Double.NaN);
     int searchLimit = 2 * rate;  // the voice's ring holds about a second of audio at most
@@ -87,7 +79,7 @@ final class Playout {
       started = true;
       pendingSilence = 0;
       next = from;
-      while (at < heard.length && next < expected.length && close(heard[at], expected[next])) {
+      while (at < heard.length && next < expected.length && PushedVoice.matches(heard[at], expected[next])) {
         int packet = next / packetSamples;
         if (packet < latency.length && Double.isNaN(latency[packet])) {
           double playedMs = heardStartMs + at * 1000.0 / rate;
@@ -105,10 +97,6 @@ final class Playout {
     return new Result(latencies, underruns, lost, silence, heardCount, unknown, span, rate);
   }
 
-  private static boolean close(int heard, int expected) {
-    return Math.abs(heard - expected) <= 1;  // the mix's float rounding
-  }
-
   /**
    * The first j in [from, to) where expected[j...] matches heard[at...] for a whole window. A
    * shorter stretch could match by chance, so the last samples heard never start a run.
@@ -117,7 +105,7 @@ final class Playout {
     if (heard.length - at < WINDOW) return -1;
     for (int j = from; j < to && j + WINDOW <= expected.length; j++) {
       int i = 0;
-      while (i < WINDOW && close(heard[at + i], expected[j + i])) i++;
+      while (i < WINDOW && PushedVoice.matches(heard[at + i], expected[j + i])) i++;
       if (i == WINDOW) return j;
     }
     return -1;

@@ -1,5 +1,6 @@
 package demo;
 
+import audio.PushedVoice;
 import audio.Tools;
 import audio.Wav;
 import java.io.IOException;
@@ -90,22 +91,11 @@ final class Talkers {
     short[] stream = new short[(int) Math.round((toS - fromS) * FAR_RATE)];
     place(stream, farFirst, (int) Math.round((timeline.farFirstS - fromS) * FAR_RATE));
     place(stream, farSecond, (int) Math.round((timeline.farSecondS - fromS) * FAR_RATE));
-    return withFloor(stream, new Random(20));
+    return PushedVoice.withFloor(stream, FLOOR, new Random(20));
   }
 
   private static void place(short[] stream, short[] speech, int at) {
     System.arraycopy(speech, 0, stream, at, Math.min(speech.length, stream.length - at));
-  }
-
-  /** Adds faint noise and lifts every sample to at least FLOOR in magnitude. */
-  static short[] withFloor(short[] speech, Random random) {
-    short[] out = new short[speech.length];
-    for (int i = 0; i < speech.length; i++) {
-      int value = speech[i] + random.nextInt(2 * FLOOR + 1) - FLOOR;
-      if (Math.abs(value) < FLOOR) value = value < 0 ? -FLOOR : FLOOR;
-      out[i] = (short) Math.max(-32768, Math.min(32767, value));
-    }
-    return out;
   }
 
   /** One utterance at {@code rate}, at the talkers' level. */

@@ -15,7 +15,7 @@ import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import support.Addresses;
-import support.Engine;
+import support.TestEngine;
 import support.ExplodingInteger;
 import support.Trace;
 
@@ -32,8 +32,8 @@ class ChannelTest {
 
   @BeforeEach
   void setUp() throws Exception {
-    system = Engine.start();
-    String path = Engine.wav(RATE, 2 * RATE).toString();  // two seconds
+    system = TestEngine.start();
+    String path = TestEngine.wav(RATE, 2 * RATE).toString();  // two seconds
     Sim.captureStdout();
     sound = quillonJNI.FMOD_System_CreateSound(path, 0);
     Sim.capturedStdout();

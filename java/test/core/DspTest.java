@@ -12,7 +12,7 @@ import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import support.Addresses;
-import support.Engine;
+import support.TestEngine;
 import support.Trace;
 
 /** DSP and DSPConnection natives on live units: value addresses, text buffers, round trips. */
@@ -26,7 +26,7 @@ class DspTest {
 
   @BeforeEach
   void setUp() {
-    system = Engine.start();
+    system = TestEngine.start();
     cells = Sim.malloc(512);
   }
 

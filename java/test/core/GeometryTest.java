@@ -8,7 +8,7 @@ import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import support.Addresses;
-import support.Engine;
+import support.TestEngine;
 import support.Trace;
 
 /** Geometry and Reverb3D natives on live objects: an absent value address ends the native. */
@@ -20,7 +20,7 @@ class GeometryTest {
 
   @BeforeEach
   void setUp() {
-    system = Engine.start();
+    system = TestEngine.start();
     cells = Sim.malloc(512);
     assertEquals(0, quillonJNI.FMOD_System_CreateGeometry(system, 4, 16, cells));
     geometry = Addresses.readPointer(cells);

@@ -13,7 +13,7 @@ import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import support.Addresses;
-import support.Engine;
+import support.TestEngine;
 import support.Holder;
 import support.Trace;
 
@@ -27,8 +27,8 @@ class SoundTest {
 
   @BeforeEach
   void setUp() throws Exception {
-    system = Engine.start();
-    String path = Engine.wav(RATE, FRAMES).toString();
+    system = TestEngine.start();
+    String path = TestEngine.wav(RATE, FRAMES).toString();
     Sim.captureStdout();  // the address CreateSound prints
     sound = quillonJNI.FMOD_System_CreateSound(path, 0);
     Sim.capturedStdout();

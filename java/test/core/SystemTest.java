@@ -14,7 +14,7 @@ import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import support.Addresses;
-import support.Engine;
+import support.TestEngine;
 import support.Trace;
 
 /** The composed System natives on the global system, and System round trips. */
@@ -53,8 +53,8 @@ class SystemTest {
 
   @BeforeEach
   void setUp() throws Exception {
-    system = Engine.start();
-    wav = Engine.wav(8000, 8000).toString();
+    system = TestEngine.start();
+    wav = TestEngine.wav(8000, 8000).toString();
     cells = Sim.malloc(512);
   }
 

@@ -2,6 +2,7 @@ package demo;
 
 import static org.junit.jupiter.api.Assertions.assertEquals;
 
+import audio.PushedVoice;
 import java.util.Random;
 import java.util.stream.IntStream;
 import org.junit.jupiter.api.Test;
@@ -19,7 +20,7 @@ class PlayoutTest {
     Random random = new Random(9);
     short[] speech = new short[SENT];
     for (int i = 0; i < SENT; i++) speech[i] = (short) (random.nextGaussian() * 2000);
-    return Talkers.withFloor(speech, new Random(10));
+    return PushedVoice.withFloor(speech, Talkers.FLOOR, new Random(10));
   }
 
   /** What the speakers play: runs of the sent samples, or silence for a negative start. */
@@ -30,7 +31,7 @@ class PlayoutTest {
     int at = 0;
     for (int[] run : runs) {
       for (int i = 0; i < run[1]; i++, at++) {
-        heard[at] = run[0] < 0 ? 0 : (short) Playout.heardValue(sent[run[0] + i]);
+        heard[at] = run[0] < 0 ? 0 : (short) PushedVoice.heardValue(sent[run[0] + i]);
       }
     }
     return heard;
@@ -93,8 +94,8 @@ class PlayoutTest {
     for (int i = 0; i < heard.length; i += 3) heard[i] += 1;
     assertEquals(SENT, Playout.analyse(sent, arrivals, PACKET, heard, 0, RATE).heardSamples());
 
-    short[] other = Talkers.withFloor(new short[SENT], new Random(11));
-    for (int i = 0; i < SENT; i++) other[i] = (short) Playout.heardValue(other[i]);
+    short[] other = PushedVoice.withFloor(new short[SENT], Talkers.FLOOR, new Random(11));
+    for (int i = 0; i < SENT; i++) other[i] = (short) PushedVoice.heardValue(other[i]);
     Playout.Result r = Playout.analyse(sent, arrivals, PACKET, other, 0, RATE);
     assertEquals(0, r.heardSamples());
     assertEquals(SENT, r.unknownSamples());

@@ -5,7 +5,7 @@ import static org.junit.jupiter.api.Assertions.assertThrows;
 
 import fmodsim.Sim;
 import org.junit.jupiter.api.Test;
-import support.Engine;
+import support.TestEngine;
 
 /** What the library's Java side adds to the natives: result texts and native memory. */
 class JavaApiTest {
@@ -15,7 +15,7 @@ class JavaApiTest {
    */
   @Test
   void resultTextsAgreeWithTheLibrarys() {
-    Engine.start();
+    TestEngine.start();
     for (int code : new int[] {1, 4, 28, 38, 43, 65, 80, 81, 82, 65536}) {
       Sim.failNext("FMOD_System_CreateChannelGroup", code);
       RuntimeException thrown = assertThrows(RuntimeException.class,
@@ -29,7 +29,7 @@ class JavaApiTest {
   /** FMOD writes through a block's address; every access outside a live block is refused. */
   @Test
   void nativeMemoryTakesWhatFmodWritesAndRefusesStrayAddresses() {
-    long system = Engine.start();
+    long system = TestEngine.start();
     long cell = NativeMemory.malloc(8);
     assertEquals(0, quillonJNI.FMOD_System_GetVersion(system, cell));
     assertEquals(0x00020107, NativeMemory.getInt(cell));

@@ -67,7 +67,7 @@ class RawPlayJitterTest {
   }
 
   /** Plays the pieces in simulated time, piece n arriving at arrivals[n] ms. */
-  Playout playInSimulatedTime(long sound, short[] sent, long[] arrivals) throws Exception {
+  PlayedRuns playInSimulatedTime(long sound, short[] sent, long[] arrivals) throws Exception {
     int next = 0;
     for (long ms = 0; next < arrivals.length; ms++) {
       while (next < arrivals.length && arrivals[next] <= ms) push(sound, sent, next++);
@@ -75,7 +75,7 @@ class RawPlayJitterTest {
     }
     Sim.advance(600);
     Sim.recordSpeakers(null);
-    return Playout.of(sent, Wav.read(wav).channel(0));
+    return PlayedRuns.of(sent, Wav.read(wav).channel(0));
   }
 
   static int pieces(short[] sent) {
@@ -89,7 +89,7 @@ class RawPlayJitterTest {
   }
 
   /** An underrun's mark: less than one read lost before it, a read and a period of silence. */
-  static void assertUnderrun(Playout.Gap gap, int period, Playout playout) {
+  static void assertUnderrun(PlayedRuns.Gap gap, int period, PlayedRuns playout) {
     assertTrue(gap.lost() < READ / 2, "lost " + gap.lost() + "\n" + playout);
     assertTrue(gap.silence() >= (READ + period) / 2, "silence " + gap.silence() + "\n" + playout);
   }
@@ -102,13 +102,13 @@ class RawPlayJitterTest {
     Random random = new Random(3);
     long[] arrivals = new long[pieces(sent)];
     for (int n = 0; n < arrivals.length; n++) arrivals[n] = 20L * n + random.nextInt(61);
-    Playout playout = playInSimulatedTime(sound, sent, inOrder(arrivals));
+    PlayedRuns playout = playInSimulatedTime(sound, sent, inOrder(arrivals));
 
     // At most one underrun, while the first pieces arrive on top of too little silence; after
     // it the period covers the jitter, so nothing else is lost and no silence interrupts.
-    List<Playout.Gap> gaps = playout.gaps();
+    List<PlayedRuns.Gap> gaps = playout.gaps();
     assertTrue(gaps.size() <= 1, playout.toString());
-    for (Playout.Gap gap : gaps) assertUnderrun(gap, period, playout);
+    for (PlayedRuns.Gap gap : gaps) assertUnderrun(gap, period, playout);
     assertTrue(playout.lostAtStart() < READ / 2, playout.toString());
     assertTrue(playout.lostAtEnd() < READ / 2, playout.toString());
     assertTrue(playout.heardSamples() > sent.length - 2 * READ, playout.toString());
@@ -123,12 +123,12 @@ class RawPlayJitterTest {
     long[] arrivals = new long[pieces(sent)];
     for (int n = 0; n < arrivals.length; n++) arrivals[n] = 20L * n;
     for (int n = 100; n < 115; n++) arrivals[n] = 2300;
-    Playout playout = playInSimulatedTime(sound, sent, arrivals);
+    PlayedRuns playout = playInSimulatedTime(sound, sent, arrivals);
 
     final int stallStart = 100 * PIECE;
     final int burstEnd = 115 * PIECE;
-    List<Playout.Gap> stall = new ArrayList<>();
-    for (Playout.Gap gap : playout.gaps()) {
+    List<PlayedRuns.Gap> stall = new ArrayList<>();
+    for (PlayedRuns.Gap gap : playout.gaps()) {
       if (gap.sentEnd() <= stallStart && gap.sentNext() > stallStart) {
         stall.add(gap);
       } else {
@@ -137,7 +137,7 @@ class RawPlayJitterTest {
     }
     assertTrue(playout.gaps().size() <= 2, playout.toString());
     assertEquals(1, stall.size(), playout.toString());
-    Playout.Gap gap = stall.get(0);
+    PlayedRuns.Gap gap = stall.get(0);
     // The stall: what was queued short of a read goes, then silence until the burst...
     assertTrue(stallStart - gap.sentEnd() < READ / 2, playout.toString());
     assertTrue(gap.silence() >= (READ + period) / 2, playout.toString());
@@ -166,7 +166,7 @@ class RawPlayJitterTest {
     Sim.setRealtime(false, 1);
     Sim.recordSpeakers(null);
 
-    Playout playout = Playout.of(sent, Wav.read(wav).channel(0));
+    PlayedRuns playout = PlayedRuns.of(sent, Wav.read(wav).channel(0));
     assertTrue(playout.heardSamples() > sent.length / 2, playout.toString());
   }
 }

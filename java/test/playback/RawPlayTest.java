@@ -16,7 +16,7 @@ import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import support.Addresses;
-import support.Engine;
+import support.TestEngine;
 import support.LogLines;
 import support.Trace;
 
@@ -31,7 +31,7 @@ class RawPlayTest {
     Sim.reset();
     log = new LogLines();
     assertEquals(0, quillonJNI.FMOD_System_Create());
-    core = Addresses.hex(Engine.createdCoreSystem());
+    core = Addresses.hex(TestEngine.createdCoreSystem());
     assertEquals(0, quillonJNI.FMOD_System_Init(32, 0, 0));
     Sim.advance(100);  // the mixer past its start, one block at a time from here on
     Sim.clearTrace();
@@ -139,7 +139,7 @@ class RawPlayTest {
     Sim.advance(500);
     Sim.recordSpeakers(null);
 
-    Playout playout = Playout.of(sent, Wav.read(wav).channel(0));
+    PlayedRuns playout = PlayedRuns.of(sent, Wav.read(wav).channel(0));
     Files.delete(wav);
     assertEquals(List.of(), playout.gaps(), playout.toString());
     assertEquals(0, playout.lostAtStart());

@@ -1,5 +1,6 @@
 package playback;
 
+import audio.PushedVoice;
 import audio.Tools;
 import audio.Wav;
 import java.io.IOException;
@@ -41,18 +42,6 @@ final class Speech {
     }
     Wav wav = Wav.read(file);
     if (wav.rate() != RATE || wav.channels() != 1) throw new IOException("unexpected " + file);
-    return withFloor(wav.samples());
+    return PushedVoice.withFloor(wav.samples(), FLOOR, new Random(20));
   }
-
-  private static short[] withFloor(short[] speech) {
-    Random random = new Random(20);
-    short[] out = new short[speech.length];
-    for (int i = 0; i < speech.length; i++) {
-      int value = speech[i] + random.nextInt(2 * FLOOR + 1) - FLOOR;
-      if (Math.abs(value) < FLOOR) value = value < 0 ? -FLOOR : FLOOR;
-      out[i] = (short) Math.max(-32768, Math.min(32767, value));
-    }
-    return out;
-  }
-
 }

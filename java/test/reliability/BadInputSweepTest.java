@@ -17,7 +17,7 @@ import org.junit.jupiter.api.Test;
 import org.junit.jupiter.api.TestMethodOrder;
 import reliability.BadArguments.Case;
 import reliability.BadArguments.Subject;
-import support.Engine;
+import support.TestEngine;
 
 /**
  * Calls every native of fmod.quillonJNI with bad arguments built from its parameter types, in
@@ -69,7 +69,7 @@ class BadInputSweepTest {
   @Test
   @Order(2)
   void whileRunningWithLiveAndReleasedObjects() {
-    long system = Engine.start();
+    long system = TestEngine.start();
     calls += 2;
     LiveObjects objects = new LiveObjects(system, cell);
     calls += objects.calls;
@@ -87,7 +87,7 @@ class BadInputSweepTest {
   @Test
   @Order(3)
   void afterTheCoreSystemWasReleasedTwice() {
-    long system = Engine.start();
+    long system = TestEngine.start();
     assertEquals(0, quillonJNI.FMOD_System_Close(system));
     assertEquals(0, quillonJNI.FMOD_System_Release(system));
     assertEquals(30, quillonJNI.FMOD_System_Release(system));
@@ -98,7 +98,7 @@ class BadInputSweepTest {
   @Test
   @Order(4)
   void afterTheEngineWasResetUnderTheLibrary() {
-    Engine.start();
+    TestEngine.start();
     Sim.reset();
     calls += 2;
     sweep(Phase.AFTER_RESET, null);

@@ -12,7 +12,7 @@ import java.util.HashMap;
 import java.util.Map;
 import support.Addresses;
 import support.BankFiles;
-import support.Engine;
+import support.TestEngine;
 
 /**
  * One live object of every kind on a running engine, made through the natives themselves, and
@@ -113,7 +113,7 @@ final class LiveObjects {
 
   static String wav() {
     try {
-      return Engine.wav(8000, 800).toString();
+      return TestEngine.wav(8000, 800).toString();
     } catch (IOException e) {
       throw new UncheckedIOException(e);
     }

@@ -9,9 +9,12 @@ import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
 
-/** A running simulated engine made through the library's own lifecycle natives. */
-public final class Engine {
-  private Engine() {}
+/**
+ * The simulated engine as the tests start it, through the library's own lifecycle natives, and
+ * WAV files to play on it.
+ */
+public final class TestEngine {
+  private TestEngine() {}
 
   /**
    * A fresh simulation with FMOD_System_Create and FMOD_System_Init done and the trace cleared.

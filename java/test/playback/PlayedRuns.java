@@ -1,5 +1,6 @@
 package playback;
 
+import audio.PushedVoice;
 import java.util.ArrayList;
 import java.util.List;
 
@@ -8,7 +9,7 @@ import java.util.List;
  * contiguous stretch of them, later runs further on) and runs of silence. Building it fails
  * when anything was played that was never pushed, or out of order.
  */
-final class Playout {
+final class PlayedRuns {
   /** A stretch of the playout: silence, or the pushed samples from {@code sentFrom} on. */
   record Segment(boolean silence, int heardAt, int length, int sentFrom) {
     int sentEnd() {
@@ -28,20 +29,14 @@ final class Playout {
   final List<Segment> segments = new ArrayList<>();
   final int sentLength;
 
-  private Playout(int sentLength) {
+  private PlayedRuns(int sentLength) {
     this.sentLength = sentLength;
   }
 
-  /** How a pushed 16-bit sample comes out of the mixer on the front left: mono at -3 dB. */
-  static int heardValue(short sample) {
-    float value = Math.max(-1f, Math.min(1f, sample / 32768f * 0.70710678f));
-    return Math.round(value * 32767f);
-  }
-
-  static Playout of(short[] sent, short[] heard) {
+  static PlayedRuns of(short[] sent, short[] heard) {
     int[] expected = new int[sent.length];
-    for (int i = 0; i < sent.length; i++) expected[i] = heardValue(sent[i]);
-    Playout playout = new Playout(sent.length);
+    for (int i = 0; i < sent.length; i++) expected[i] = PushedVoice.heardValue(sent[i]);
+    PlayedRuns playout = new PlayedRuns(sent.length);
     int next = 0;
     for (int at = 0; at < heard.length; ) {
       int start = at;
@@ -56,7 +51,7 @@ final class Playout {
             + ", audio that was not pushed after sample " + next);
       }
       while (at < heard.length && from + at - start < expected.length
-          && close(heard[at], expected[from + at - start])) {
+          && PushedVoice.matches(heard[at], expected[from + at - start])) {
         at++;
       }
       playout.segments.add(new Segment(false, start, at - start, from));
@@ -65,15 +60,11 @@ final class Playout {
     return playout;
   }
 
-  private static boolean close(int heard, int expected) {
-    return Math.abs(heard - expected) <= 1;  // the mixer's float rounding
-  }
-
   private static int find(int[] expected, int from, short[] heard, int at) {
     int window = Math.min(WINDOW, heard.length - at);
     for (int j = from; j + window <= expected.length; j++) {
       int i = 0;
-      while (i < window && close(heard[at + i], expected[j + i])) i++;
+      while (i < window && PushedVoice.matches(heard[at + i], expected[j + i])) i++;
       if (i == window) return j;
     }
     return -1;
