@@ -187,10 +187,10 @@ TEST(VirtualMicrophone, GainTruncatesAndHoldsLoudBlocksBelowTheCeiling) {
   // Level 255 would take 20000 to 165000: the whole block is scaled by ceiling / peak.
   const float loud[] = {20000.0f, -10000.0f, 5000.0f};
   capture::virtualMicrophone(255, loud, out, 3);
-  EXPECT_LE(out[0], capture::kVirtualMicCeiling);
-  EXPECT_GE(out[0], capture::kVirtualMicCeiling - 1);
-  EXPECT_NEAR(out[1], -capture::kVirtualMicCeiling / 2, 1);
-  EXPECT_NEAR(out[2], capture::kVirtualMicCeiling / 4, 1);
+  EXPECT_LE(out[0], capture::kPeakCeiling);
+  EXPECT_GE(out[0], capture::kPeakCeiling - 1);
+  EXPECT_NEAR(out[1], -capture::kPeakCeiling / 2, 1);
+  EXPECT_NEAR(out[2], capture::kPeakCeiling / 4, 1);
 }
 
 // A far-end talker alone, whose quiet echo comes too late for the canceller to remove: the gain

@@ -99,6 +99,8 @@ int processWithCanceller(CaptureState &s, unsigned int chunkStart, size_t &outpu
       return result;
     }
     s.micLevel = level;
+    // The gain control's own digital stage can lift a peak again.
+    holdBelowCeiling(controlled, kGainBlock);
   }
   voiceActivity = WebRtcVad_Process(s.vadInstance, 32000, s.controlled.data(), count);
   return resample(*s.aecToOutputResampler, s.controlled, count, s.output, outputCount);
@@ -115,6 +117,14 @@ void updateLevelMeter(CaptureState &s, size_t count) {
 
 }  // namespace
 
+void holdBelowCeiling(int16_t *block, size_t n) {
+  int peak = 0;
+  for (size_t i = 0; i < n; ++i) peak = std::max(peak, std::abs(static_cast<int>(block[i])));
+  if (peak <= kPeakCeiling) return;
+  const double gain = kPeakCeiling / peak;
+  for (size_t i = 0; i < n; ++i) block[i] = static_cast<int16_t>(std::trunc(block[i] * gain));
+}
+
 void virtualMicrophone(int micLevel, const float *in, int16_t *out, size_t n) {
   double gain = static_cast<double>(micLevel) / kUnityMicLevel;
   float peak = 0;
@@ -123,7 +133,7 @@ void virtualMicrophone(int micLevel, const float *in, int16_t *out, size_t n) {
   }
   // Clipping would distort the talker before the gain control even hears the block: a block
   // the level would push past the ceiling gets just enough gain to reach it.
-  if (peak * gain > kVirtualMicCeiling) gain = kVirtualMicCeiling / peak;
+  if (peak * gain > kPeakCeiling) gain = kPeakCeiling / peak;
   for (size_t i = 0; i < n; ++i) {
     out[i] = std::isnan(in[i]) ? int16_t{0} : static_cast<int16_t>(std::trunc(in[i] * gain));
   }
