@@ -245,7 +245,7 @@ class Run {
 
     card = &card_;
     bridge::globalSystem = systemHandle();
-    bridge::echoCancellerEnabled = canceller;
+    capture::echoCancellerEnabled = canceller;
     capture::CreationFailure failure;
     FMOD_SOUND *sound = capture::createRecordSound(0, 0, format, outputRate, failure);
     const capture::ChunkGeometry &g = capture::captureState().geometry;
@@ -257,7 +257,7 @@ class Run {
     } else {
       capture::captureState().recordDriverId = 0;  // as FMOD_System_RecordStart leaves it
       // Samples come out in recording order only where nothing changes their rate.
-      inOrder_ = !canceller && card_.driverRate == outputRate && !g.rate44100Mode;
+      inOrder_ = !canceller && card_.driverRate == outputRate && g.inputCount == g.chunkBytes / 2;
       for (int steps = 0; !in_.empty() && steps < 200; ++steps) operate(format);
     }
     capture::releaseChain();
