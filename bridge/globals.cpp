@@ -4,6 +4,5 @@ namespace bridge {
 
 FMOD_SYSTEM *globalSystem = nullptr;
 Studio::System *globalStudioSystem = nullptr;
-bool echoCancellerEnabled = true;
 
 }  // namespace bridge

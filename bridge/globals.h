@@ -10,9 +10,6 @@ namespace bridge {
 extern FMOD_SYSTEM *globalSystem;  // the Core system of globalStudioSystem
 extern Studio::System *globalStudioSystem;
 
-// True at load; cleared for good when the echo canceller cannot be set up.
-extern bool echoCancellerEnabled;
-
 // The process-wide Studio system to call; before any was made, FMOD sees a 0 handle and answers
 // it (a member call through a null pointer would be undefined behaviour).
 inline Studio::System *studioSystem() {

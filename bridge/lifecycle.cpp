@@ -7,6 +7,7 @@
 #include "globals.h"
 #include "log.h"
 #include "mechanical.h"
+#include "voice/capture/echo_canceller.h"
 #include "voice/capture/far_end.h"
 #include "voice/playback/voice_registry.h"
 
@@ -62,7 +63,7 @@ extern "C" JNIEXPORT jint JNICALL Java_fmod_quillonJNI_FMOD_1System_1Init(JNIEnv
   FMOD_RESULT result =
       studioSystem()->initialize(maxchannels, static_cast<FMOD_STUDIO_INITFLAGS>(studioflags),
                                  static_cast<FMOD_INITFLAGS>(flags), nullptr);
-  if (result != FMOD_OK || !echoCancellerEnabled) return result;
+  if (result != FMOD_OK || !capture::echoCancellerEnabled) return result;
   // The far-end capture for the echo canceller joins the mix here.
   return capture::insertFarEndCapture(globalSystem);
 }

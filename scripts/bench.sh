@@ -22,7 +22,7 @@ echo "$figures"
 
 # Which document owns which figures, by name.
 performance='^figure (native_call|empty_native_call|jna_|callback_|rawplay_|capture_chunk|create_record_sound)'
-quality='^figure (erle_|agc_|near_end_|double_talk_|vad_|option_|jitter_)'
+quality='^figure (erle_|agc_|near_end_|double_talk_|vad_|option_|jitter_|full_scale_)'
 reliability='^figure (soak_)'
 unowned=$(grep -vE "$performance|$quality|$reliability" <<<"$figures" || true)
 [[ -z $unowned ]] || echo "bench: no document owns these figures:"$'\n'"$unowned" >&2

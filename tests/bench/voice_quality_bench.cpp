@@ -194,7 +194,7 @@ struct Recorded {
 
 Recorded record(const Scenario &s) {
   // Every scenario starts with the gain and meter a freshly loaded library has.
-  capture::captureState().micLevel = 0;
+  capture::captureState().gain.micLevel = 0;
   capture::captureState().levelMeter = 0.0;
   rig::CaptureRig rig(s.engine);
   {
@@ -314,7 +314,7 @@ CancellerFigures measureCanceller(const Material &m, const capture::CancellerSet
   single.roomResponse = m.roomResponse.string();
   single.setup = setup;
   Recorded s = record(single);
-  singleTalkMicLevel = std::max(capture::captureState().micLevel, 1);
+  singleTalkMicLevel = std::max(capture::captureState().gain.micLevel, 1);
   CancellerFigures f{};
   f.steady = erle(s.cancellerIn, s.cancellerOut, kCancellerRate, kCancellerLag, 5, 20);
   f.firstSecond = erle(s.cancellerIn, s.cancellerOut, kCancellerRate, kCancellerLag, 0, 1);

@@ -11,7 +11,6 @@
 #include "capture_rig.h"
 #include "capture_state.h"
 #include "echo_canceller.h"
-#include "globals.h"
 #include "record_chain.h"
 #include "room.h"
 #include "sim.h"
@@ -46,8 +45,8 @@ void talk(const std::string &file, double gainDb = 0.0) {
 class CaptureStep : public ::testing::Test {
  protected:
   void SetUp() override {
-    bridge::echoCancellerEnabled = true;
-    captureState().micLevel = 0;
+    capture::echoCancellerEnabled = true;
+    captureState().gain.micLevel = 0;
     captureState().levelMeter = 0.0;
   }
 };
@@ -86,7 +85,6 @@ TEST_F(CaptureStep, EachDeviceRateStepsByItsChunk) {
 // 441st is dropped, so a tone keeps its pitch to within that 0.2 %.
 TEST_F(CaptureStep, The44100ModeTakes441AndResamples440) {
   rig::CaptureRig rig(rig::withRates(44100));
-  EXPECT_TRUE(captureState().geometry.rate44100Mode);
   EXPECT_EQ(captureState().input.size(), 440u);
   sim::advance(50);
   CapturedChunk chunk;
@@ -123,8 +121,8 @@ TEST_F(CaptureStep, ACreationThatFailsPartWayLeavesNoChainToStepOn) {
   EXPECT_EQ(failure.message, "FMOD_Sound_GetLength return ERROR");
   CapturedChunk chunk;
   EXPECT_EQ(rig.step(chunk), capture::kStepNotRecording);
-  EXPECT_EQ(captureState().vadInstance, nullptr);
-  EXPECT_EQ(captureState().agcInstance, nullptr);
+  EXPECT_EQ(captureState().gain.vadInstance, nullptr);
+  EXPECT_EQ(captureState().gain.agcInstance, nullptr);
   EXPECT_FALSE(capture::aecReady());
 }
 
@@ -138,7 +136,7 @@ TEST_F(CaptureStep, ASecondCreationReplacesTheWholeChain) {
   ASSERT_NE(second, nullptr) << failure.message;
   EXPECT_TRUE(captureState().chainReady);
   EXPECT_EQ(captureState().recordDriverId, -1);
-  EXPECT_EQ(captureState().agcTargetLevel, 3);
+  EXPECT_EQ(captureState().gain.targetLevel, 3);
   captureState().recordDriverId = 0;
   ASSERT_EQ(FMOD_System_RecordStart(rig.system, 0, second, 1), FMOD_OK);
   sim::advance(30);
@@ -187,10 +185,10 @@ TEST(VirtualMicrophone, GainTruncatesAndHoldsLoudBlocksBelowTheCeiling) {
   // Level 255 would take 20000 to 165000: the whole block is scaled by ceiling / peak.
   const float loud[] = {20000.0f, -10000.0f, 5000.0f};
   capture::virtualMicrophone(255, loud, out, 3);
-  EXPECT_LE(out[0], capture::kVirtualMicCeiling);
-  EXPECT_GE(out[0], capture::kVirtualMicCeiling - 1);
-  EXPECT_NEAR(out[1], -capture::kVirtualMicCeiling / 2, 1);
-  EXPECT_NEAR(out[2], capture::kVirtualMicCeiling / 4, 1);
+  EXPECT_LE(out[0], capture::kPeakCeiling);
+  EXPECT_GE(out[0], capture::kPeakCeiling - 1);
+  EXPECT_NEAR(out[1], -capture::kPeakCeiling / 2, 1);
+  EXPECT_NEAR(out[2], capture::kPeakCeiling / 4, 1);
 }
 
 // A far-end talker alone, whose quiet echo comes too late for the canceller to remove: the gain
@@ -218,7 +216,7 @@ TEST_F(CaptureStep, AFarOnlyStretchDoesNotRaiseTheGain) {
   for (int ms = 0; ms < 10000; ms += 10) {
     sim::advance(10);
     while (rig.step(chunk) == capture::kStepDone) {
-      ASSERT_LE(captureState().micLevel, capture::kUnityMicLevel) << ms;
+      ASSERT_LE(captureState().gain.micLevel, capture::kUnityMicLevel) << ms;
     }
   }
 }
@@ -280,31 +278,31 @@ TEST_F(CaptureStep, AFailedPositionQueryIsReturned) {
 
 TEST(CaptureControls, TheTargetLevelIsAMagnitudeOfAtMost31) {
   capture::releaseChain();
-  EXPECT_EQ(capture::setTargetLevel(-7), 0);
-  EXPECT_EQ(captureState().agcTargetLevel, 7);
-  EXPECT_EQ(capture::setTargetLevel(50), 0);
-  EXPECT_EQ(captureState().agcTargetLevel, 31);
-  EXPECT_EQ(capture::setTargetLevel(INT32_MIN), 0);
-  EXPECT_EQ(captureState().agcTargetLevel, 31);
-  EXPECT_EQ(capture::setTargetLevel(0), 0);
-  EXPECT_EQ(captureState().agcTargetLevel, 0);
+  EXPECT_EQ(captureState().gain.setTargetLevel(-7), 0);
+  EXPECT_EQ(captureState().gain.targetLevel, 7);
+  EXPECT_EQ(captureState().gain.setTargetLevel(50), 0);
+  EXPECT_EQ(captureState().gain.targetLevel, 31);
+  EXPECT_EQ(captureState().gain.setTargetLevel(INT32_MIN), 0);
+  EXPECT_EQ(captureState().gain.targetLevel, 31);
+  EXPECT_EQ(captureState().gain.setTargetLevel(0), 0);
+  EXPECT_EQ(captureState().gain.targetLevel, 0);
   rig::CaptureRig rig;
-  EXPECT_EQ(captureState().agcTargetLevel, 3);  // every creation restores the default
-  EXPECT_EQ(capture::setTargetLevel(-12), 0);
-  EXPECT_EQ(captureState().agcTargetLevel, 12);
+  EXPECT_EQ(captureState().gain.targetLevel, 3);  // every creation restores the default
+  EXPECT_EQ(captureState().gain.setTargetLevel(-12), 0);
+  EXPECT_EQ(captureState().gain.targetLevel, 12);
 }
 
 TEST(CaptureControls, TheDetectorModeNeedsALiveDetector) {
   capture::releaseChain();
-  EXPECT_EQ(capture::setDetectorMode(2), -1);
+  EXPECT_EQ(captureState().gain.setDetectorMode(2), -1);
   {
     rig::CaptureRig rig;
-    EXPECT_EQ(capture::setDetectorMode(2), 0);
-    EXPECT_EQ(capture::setDetectorMode(3), 0);
-    EXPECT_EQ(capture::setDetectorMode(4), -1);
-    EXPECT_EQ(capture::setDetectorMode(-1), -1);
+    EXPECT_EQ(captureState().gain.setDetectorMode(2), 0);
+    EXPECT_EQ(captureState().gain.setDetectorMode(3), 0);
+    EXPECT_EQ(captureState().gain.setDetectorMode(4), -1);
+    EXPECT_EQ(captureState().gain.setDetectorMode(-1), -1);
   }
-  EXPECT_EQ(capture::setDetectorMode(1), -1);  // the rig released the chain
+  EXPECT_EQ(captureState().gain.setDetectorMode(1), -1);  // the rig released the chain
 }
 
 }  // namespace

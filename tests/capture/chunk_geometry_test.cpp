@@ -8,24 +8,22 @@ using capture::chunkGeometry;
 
 struct Row {
   int deviceRate;
-  int resampleRate, chunkBytes, trimmedChunkBytes, chunkCapacity, inputCount, targetCount;
+  int resampleRate, chunkBytes, chunkCapacity, inputCount, targetCount;
   int outputCount;  // at 48000 Hz
 };
 
 TEST(ChunkGeometry, EachDeviceRateThroughTheCanceller) {
   const Row rows[] = {
-      {48000, 48000, 960, 0, 640, 480, 320, 480}, {44100, 44000, 882, 880, 882, 440, 320, 480},
-      {32000, 32000, 320, 0, 320, 160, 160, 240}, {24000, 24000, 240, 0, 320, 120, 160, 240},
-      {16000, 16000, 320, 0, 640, 160, 320, 480}, {8000, 8000, 320, 0, 1280, 160, 640, 960},
-      {96000, 96000, 960, 0, 320, 480, 160, 240},
+      {48000, 48000, 960, 640, 480, 320, 480}, {44100, 44000, 882, 882, 440, 320, 480},
+      {32000, 32000, 320, 320, 160, 160, 240}, {24000, 24000, 240, 320, 120, 160, 240},
+      {16000, 16000, 320, 640, 160, 320, 480}, {8000, 8000, 320, 1280, 160, 640, 960},
+      {96000, 96000, 960, 320, 480, 160, 240},
   };
   for (const Row &row : rows) {
     const auto g = chunkGeometry(row.deviceRate, 48000, true);
     SCOPED_TRACE(row.deviceRate);
     EXPECT_EQ(g.resampleRate, row.resampleRate);
     EXPECT_EQ(g.chunkBytes, row.chunkBytes);
-    EXPECT_EQ(g.trimmedChunkBytes, row.trimmedChunkBytes);
-    EXPECT_EQ(g.rate44100Mode, row.deviceRate == 44100);
     EXPECT_EQ(g.chunkCapacity, row.chunkCapacity);
     EXPECT_EQ(g.inputCount, row.inputCount);
     EXPECT_EQ(g.targetCount, row.targetCount);

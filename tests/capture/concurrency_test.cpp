@@ -44,8 +44,8 @@ TEST(Concurrency, TheFarEndRingHasOneWriterAndOneReaderAndNoLock) {
     // The newest frames, and the oldest still held: the slots the writer may be refilling.
     const uint64_t end = ring->written();
     const uint64_t held = capture::kFarRingSlots - capture::kFarRingMargin;
-    ring->read(reads % 2 == 0 || end < held ? end - std::min<uint64_t>(end, 80) : end - held,
-               left, right, 80);
+    ring->read(reads % 2 == 0 || end < held ? end - std::min<uint64_t>(end, 80) : end - held, left,
+               right, 80);
     for (int i = 0; i < 80; ++i) {
       ASSERT_TRUE(written.count(left[i]) == 1) << left[i];
       ASSERT_TRUE(written.count(right[i]) == 1) << right[i];

@@ -10,7 +10,6 @@
 
 #include "chunk_geometry.h"
 #include "far_end.h"
-#include "globals.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ double energy(const float *x, size_t n) {
 
 class EchoCanceller : public ::testing::Test {
  protected:
-  void SetUp() override { bridge::echoCancellerEnabled = true; }
+  void SetUp() override { capture::echoCancellerEnabled = true; }
   void TearDown() override { AEC_release(); }
 };
 
@@ -47,8 +46,8 @@ TEST_F(EchoCanceller, ProcessBeforeSetUpAndAfterReleaseReturnsMinusOneAndLeavesT
 TEST_F(EchoCanceller, AFailedSetUpDisablesEchoCancellation) {
   EXPECT_EQ(AEC_init(44100), -1);
   EXPECT_FALSE(capture::aecReady());
-  EXPECT_FALSE(bridge::echoCancellerEnabled);
-  const auto g = capture::chunkGeometry(48000, 16000, bridge::echoCancellerEnabled);
+  EXPECT_FALSE(capture::echoCancellerEnabled);
+  const auto g = capture::chunkGeometry(48000, 16000, capture::echoCancellerEnabled);
   EXPECT_EQ(g.chunkCapacity, 320);  // scaled by the output rate, not by 32000 Hz
   float near[80] = {}, out[80];
   EXPECT_EQ(AEC_process(near, out, 80), -1);
@@ -75,17 +74,6 @@ TEST_F(EchoCanceller, WithSplitBandsTheOutputTrailsByOneFrameAndPassesTheNearEnd
   const double gain =
       10 * std::log10(energy(&out[16000], 16000) / energy(&near[16000 - 320], 16000));
   EXPECT_NEAR(gain, 0.0, 0.5);
-}
-
-TEST_F(EchoCanceller, OneBandFeedingHasNoFrameDelay) {
-  capture::CancellerSetup setup;
-  setup.splitBands = false;
-  setup.primingCalls = 0;
-  ASSERT_EQ(AEC_init(32000, setup), 0);
-  std::vector<float> near(800, 1000.0f), out(800, 0.0f);
-  for (size_t at = 0; at < near.size(); at += 80)
-    ASSERT_EQ(AEC_process(&near[at], &out[at], 80), 0);
-  EXPECT_GT(energy(out.data(), 80), 0.0);
 }
 
 TEST_F(EchoCanceller, StepsOutsideTheSupportedSizesAreRefused) {
@@ -138,18 +126,13 @@ bool allFinite(const std::vector<float> &x) {
 // A digital loopback: an exact copy of the far end with no noise floor at all, which drives
 // the bare canceller's output to infinity once it has found the delay.
 TEST_F(EchoCanceller, ItCancelsAnEchoWithNoNoiseFloorAndStaysFinite) {
-  for (bool splitBands : {true, false}) {
-    SCOPED_TRACE(splitBands);
-    capture::CancellerSetup setup;
-    setup.splitBands = splitBands;
-    ASSERT_EQ(AEC_init(32000, setup), 0);
-    const Fed fed = feedEcho(0.5f, 8);
-    EXPECT_TRUE(allFinite(fed.out));
-    const size_t from = 6 * 32000, count = 2 * 32000, lag = splitBands ? 320 : 0;
-    const double erle =
-        10 * std::log10(energy(&fed.near[from - lag], count) / energy(&fed.out[from], count));
-    EXPECT_GT(erle, 30.0);
-  }
+  ASSERT_EQ(AEC_init(32000), 0);
+  const Fed fed = feedEcho(0.5f, 8);
+  EXPECT_TRUE(allFinite(fed.out));
+  const size_t from = 6 * 32000, count = 2 * 32000, lag = 320;
+  const double erle =
+      10 * std::log10(energy(&fed.near[from - lag], count) / energy(&fed.out[from], count));
+  EXPECT_GT(erle, 30.0);
 }
 
 // A muted microphone hears digital silence while the far end plays.

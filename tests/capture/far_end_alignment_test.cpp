@@ -36,11 +36,13 @@ TEST(EchoDelay, TheEstimatorSettlesOnTheLagAtWhichTheEnvelopesAgree) {
     for (int64_t bin = 0; bin < static_cast<int64_t>(far.size()); ++bin) {
       estimator.addFarBin(bin, far[static_cast<size_t>(bin)]);
       const int64_t nearBin = bin + EchoDelayEstimator::kMinLag;  // far-end bins reach ahead
-      const float echo = nearBin - lagBins >= 0 ? far[static_cast<size_t>(nearBin - lagBins)] / 9 : 0;
+      const float echo =
+          nearBin - lagBins >= 0 ? far[static_cast<size_t>(nearBin - lagBins)] / 9 : 0;
       estimator.addNearBin(nearBin, echo + 100.0f * level(generator));
     }
     ASSERT_TRUE(estimator.delay(samples));
-    EXPECT_NEAR(samples, lagBins * EchoDelayEstimator::kBinSamples, EchoDelayEstimator::kBinSamples);
+    EXPECT_NEAR(samples, lagBins * EchoDelayEstimator::kBinSamples,
+                EchoDelayEstimator::kBinSamples);
   }
 }
 

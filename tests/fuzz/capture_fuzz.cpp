@@ -23,6 +23,7 @@
 #include "capture_step.h"
 #include "chunk_geometry.h"
 #include "echo_canceller.h"
+#include "far_end.h"
 #include "globals.h"
 #include "record_chain.h"
 #include "resampler.h"
@@ -118,6 +119,14 @@ FMOD_RESULT F_CALL FMOD_System_GetRecordPosition(FMOD_SYSTEM *system, int id,
   return FMOD_OK;
 }
 
+FMOD_RESULT F_CALL FMOD_System_GetDSPBufferSize(FMOD_SYSTEM *system, unsigned int *bufferlength,
+                                                int *numbuffers) {
+  if (system != systemHandle()) fail("asked another system's buffering");
+  *bufferlength = 1024;
+  *numbuffers = 4;
+  return FMOD_OK;
+}
+
 // As FMOD locks a sound: from an offset inside it, wrapping to its start for the rest.
 FMOD_RESULT F_CALL FMOD_Sound_Lock(FMOD_SOUND *sound, unsigned int offset, unsigned int length,
                                    void **ptr1, void **ptr2, unsigned int *len1,
@@ -154,23 +163,31 @@ FMOD_RESULT F_CALL FMOD_Sound_Unlock(FMOD_SOUND *sound, void *ptr1, void *ptr2, 
   return FMOD_OK;
 }
 
-// The canceller, passed through: the step's 80-sample cadence and buffers are what is checked.
+// The canceller, passed through, and its far end left out: the step's 80-sample cadence and
+// buffers are what is checked.
 namespace capture {
-namespace {
-bool cancellerReady = false;
+bool echoCancellerEnabled = true;
+FarEndRing &farEndRing() {
+  static FarEndRing ring;
+  return ring;
 }
-int AEC_init(int) {
-  cancellerReady = true;
+void FarEndAlignment::start(uint64_t, unsigned int, int, int) {}
+void FarEndAlignment::beginChunk(unsigned int, unsigned int, uint64_t) {}
+void FarEndAlignment::observeNear(const float *, int) {}
+int EchoCanceller::init(int, const CancellerSetup &) {
+  ready_ = true;
   return 0;
 }
-int AEC_process(const float *nearEnd, float *out, int n) {
-  if (!cancellerReady) return -1;
+int EchoCanceller::process(const float *nearEnd, float *out, int n) {
+  if (!ready_) return -1;
   if (n != 80) fail("the canceller was given another step", n);
   std::memcpy(out, nearEnd, sizeof(float) * static_cast<size_t>(n));
   return 0;
 }
-void AEC_release() { cancellerReady = false; }
-bool aecReady() { return cancellerReady; }
+void EchoCanceller::release() { ready_ = false; }
+int AEC_init(int sampleRate, const CancellerSetup &setup) {
+  return captureState().canceller.init(sampleRate, setup);
+}
 }  // namespace capture
 
 namespace {
@@ -245,7 +262,7 @@ class Run {
 
     card = &card_;
     bridge::globalSystem = systemHandle();
-    bridge::echoCancellerEnabled = canceller;
+    capture::echoCancellerEnabled = canceller;
     capture::CreationFailure failure;
     FMOD_SOUND *sound = capture::createRecordSound(0, 0, format, outputRate, failure);
     const capture::ChunkGeometry &g = capture::captureState().geometry;
@@ -257,7 +274,7 @@ class Run {
     } else {
       capture::captureState().recordDriverId = 0;  // as FMOD_System_RecordStart leaves it
       // Samples come out in recording order only where nothing changes their rate.
-      inOrder_ = !canceller && card_.driverRate == outputRate && !g.rate44100Mode;
+      inOrder_ = !canceller && card_.driverRate == outputRate && g.inputCount == g.chunkBytes / 2;
       for (int steps = 0; !in_.empty() && steps < 200; ++steps) operate(format);
     }
     capture::releaseChain();

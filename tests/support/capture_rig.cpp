@@ -35,7 +35,7 @@ CaptureRig::CaptureRig(const Options &options) {
   system = initialisedSystem(&studio, options.mixBlock, options.mixBlocks);
   sim::setRecordDelivery(options.recordDeliveryMs);
   sim::tracing.store(false);
-  bridge::echoCancellerEnabled = options.echoCancellation;
+  capture::echoCancellerEnabled = options.echoCancellation;
   bridge::globalSystem = system;
   check(capture::insertFarEndCapture(system), "far-end capture");
 
@@ -55,7 +55,7 @@ CaptureRig::CaptureRig(const Options &options) {
 CaptureRig::~CaptureRig() {
   capture::releaseChain();
   sim::reset();
-  bridge::echoCancellerEnabled = true;
+  capture::echoCancellerEnabled = true;
 }
 
 void CaptureRig::play(const std::string &wavFile, bool loop) {

@@ -8,31 +8,33 @@
 #include <vector>
 
 #include "chunk_geometry.h"
+#include "echo_canceller.h"
+#include "gain_control.h"
 #include "resampler.h"
-#include "webrtc.h"
 
 namespace capture {
 
 struct CaptureState {
-  int recordDriverId = 0;         // negative: no recording started since the sound was created
+  // The driver whose position a step polls: 0 at load, -1 from a record sound's creation until
+  // recording starts (a step then answers -2), the started driver afterwards.
+  int recordDriverId = 0;
   unsigned int recordLength = 0;  // samples in the one-second record sound
   unsigned int recordReadPos = 0;
   unsigned int recordPos = 0;
   int recordAvailable = 0;
   ChunkGeometry geometry;
 
-  // The chain: through the canceller (device rate to 32000 Hz, canceller, gain, detector,
-  // 32000 Hz to the output rate) or, without it, one resampler to the output rate.
+  // The chain: through the canceller (device rate to 32000 Hz, canceller, gain control with
+  // voice activity, 32000 Hz to the output rate) or, without it, one resampler to the output
+  // rate.
   std::unique_ptr<FixedRatioResampler> nearToAecResampler;
   std::unique_ptr<FixedRatioResampler> aecToOutputResampler;
   std::unique_ptr<FixedRatioResampler> directResampler;
-  VadInst *vadInstance = nullptr;
-  void *agcInstance = nullptr;
+  EchoCanceller canceller;
+  GainControl gain;
   // Every component of the chain is built; a step never runs on a missing or freed one.
   bool chainReady = false;
 
-  int agcTargetLevel = 3;  // dB below full scale
-  int micLevel = 0;        // the gain control's virtual microphone level, 25 is unity
   double levelMeter = 0.0;
 
   // Work buffers of one step, sized when the chain is built.
@@ -45,12 +47,5 @@ CaptureState &captureState();
 // Frees the resamplers, the canceller instances, the detector and the gain control. The
 // record sound itself is the caller's.
 void releaseChain();
-
-// The gain control's target: |level|, at most 31. Applied to a live gain control at once; -1
-// when it rejects the configuration (the new target is kept all the same).
-int setTargetLevel(int level);
-
-// The detector's aggressiveness, 0 to 3: its result, -1 for a bad mode or no detector.
-int setDetectorMode(int mode);
 
 }  // namespace capture

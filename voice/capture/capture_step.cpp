@@ -4,18 +4,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "capture_log.h"
+#include "capture_rates.h"
 #include "capture_state.h"
-#include "echo_canceller.h"
 #include "far_end.h"
 #include "globals.h"
 #include "log.h"
 
 namespace capture {
 namespace {
-
-constexpr char kNative[] = "Java_fmod_quillonJNI_FMOD_1Sound_1GetData";
-constexpr int kCancellerStep = 80;
-constexpr int kGainBlock = 160;
 
 // Copies the next chunk out of the record sound and moves the read position on. 0, or the
 // failing FMOD call's result after a logged line.
@@ -27,7 +24,7 @@ int readChunk(CaptureState &s, FMOD_SOUND *sound) {
       FMOD_Sound_Lock(sound, s.recordReadPos * 2, static_cast<unsigned int>(g.chunkBytes), &first,
                       &second, &firstBytes, &secondBytes);
   if (result != FMOD_OK) {
-    bridgeLog("%s:%d ERROR FMOD_Sound_Lock (%d)\n", kNative, __LINE__, result);
+    bridgeLog("%s:%d ERROR FMOD_Sound_Lock (%d)\n", kGetDataNative, __LINE__, result);
     return result;
   }
   // A chunk never wraps (the sound holds whole chunks), but a lock that does is still read
@@ -43,7 +40,7 @@ int readChunk(CaptureState &s, FMOD_SOUND *sound) {
 
   result = FMOD_Sound_Unlock(sound, first, second, firstBytes, secondBytes);
   if (result != FMOD_OK) {
-    bridgeLog("%s:%d ERROR FMOD_Sound_Unlock (%d)\n", kNative, __LINE__, result);
+    bridgeLog("%s:%d ERROR FMOD_Sound_Unlock (%d)\n", kGetDataNative, __LINE__, result);
     return result;
   }
   s.recordReadPos =
@@ -54,13 +51,13 @@ int readChunk(CaptureState &s, FMOD_SOUND *sound) {
 int resample(FixedRatioResampler &resampler, const std::vector<int16_t> &in, size_t count,
              std::vector<int16_t> &out, size_t &outCount) {
   const int result = resampler.push(in.data(), count, out.data(), out.size(), outCount);
-  if (result != 0) bridgeLog("%s:%d ERROR Resampler::Push (%d)\n", kNative, __LINE__, result);
+  if (result != 0)
+    bridgeLog("%s:%d ERROR Resampler::Push (%d)\n", kGetDataNative, __LINE__, result);
   return result;
 }
 
-// The chain with the canceller: to 32000 Hz, cancel in 80-sample steps, the virtual
-// microphone gain and the gain control in 160-sample blocks, voice activity, to the output
-// rate.
+// The chain with the canceller: to 32000 Hz, cancel in 80-sample steps against the far end
+// lined up with the chunk, the gain control with voice activity, to the output rate.
 int processWithCanceller(CaptureState &s, unsigned int chunkStart, size_t &outputCount,
                          int &voiceActivity) {
   size_t count = 0;
@@ -69,38 +66,20 @@ int processWithCanceller(CaptureState &s, unsigned int chunkStart, size_t &outpu
     return result;
   }
   for (size_t i = 0; i < count; ++i) s.nearEnd[i] = s.resampled[i];
-  FarEndAlignment &alignment = farEndAlignment();
+  FarEndAlignment &alignment = s.canceller.alignment();
   alignment.beginChunk(s.recordPos, chunkStart, farEndRing().written());
   alignment.observeNear(s.nearEnd.data(), static_cast<int>(count));
   for (size_t at = 0; at < count; at += kCancellerStep) {
-    if (AEC_process(&s.nearEnd[at], &s.cancelled[at], kCancellerStep) != 0) {
-      bridgeLog("%s:%d ERROR\n", kNative, __LINE__);
+    if (s.canceller.process(&s.nearEnd[at], &s.cancelled[at], kCancellerStep) != 0) {
+      bridgeLog("%s:%d ERROR\n", kGetDataNative, __LINE__);
       return kStepCancellerFailed;
     }
   }
-  for (size_t at = 0; at < count; at += kGainBlock) {
-    // The level carried from the block before scales this one.
-    virtualMicrophone(s.micLevel, &s.cancelled[at], &s.resampled[at], kGainBlock);
-    int16_t *block = &s.resampled[at];
-    if (int result = WebRtcAgc_AddMic(s.agcInstance, &block, 1, kGainBlock); result != 0) {
-      bridgeLog("%s:%d ERROR WebRtcAgc_VirtualMic (%d)\n", kNative, __LINE__, result);
-      return result;
-    }
-    int16_t *controlled = &s.controlled[at];
-    int32_t level = 0;
-    uint8_t saturationWarning = 0;
-    // While the far end plays, what the gain control hears may be the canceller's residual
-    // echo: it may lower the level then, never raise it.
-    const int16_t echo = alignment.farEndActive() ? 1 : 0;
-    if (int result = WebRtcAgc_Process(s.agcInstance, &block, 1, kGainBlock, &controlled,
-                                       s.micLevel, &level, echo, &saturationWarning);
-        result != 0) {
-      bridgeLog("%s:%d ERROR WebRtcAgc_Process (%d)\n", kNative, __LINE__, result);
-      return result;
-    }
-    s.micLevel = level;
+  if (int result = s.gain.process(s.cancelled.data(), s.resampled.data(), s.controlled.data(),
+                                  count, alignment.farEndActive(), voiceActivity);
+      result != 0) {
+    return result;
   }
-  voiceActivity = WebRtcVad_Process(s.vadInstance, 32000, s.controlled.data(), count);
   return resample(*s.aecToOutputResampler, s.controlled, count, s.output, outputCount);
 }
 
@@ -115,20 +94,6 @@ void updateLevelMeter(CaptureState &s, size_t count) {
 
 }  // namespace
 
-void virtualMicrophone(int micLevel, const float *in, int16_t *out, size_t n) {
-  double gain = static_cast<double>(micLevel) / kUnityMicLevel;
-  float peak = 0;
-  for (size_t i = 0; i < n; ++i) {
-    if (!std::isnan(in[i])) peak = std::max(peak, std::abs(in[i]));
-  }
-  // Clipping would distort the talker before the gain control even hears the block: a block
-  // the level would push past the ceiling gets just enough gain to reach it.
-  if (peak * gain > kVirtualMicCeiling) gain = kVirtualMicCeiling / peak;
-  for (size_t i = 0; i < n; ++i) {
-    out[i] = std::isnan(in[i]) ? int16_t{0} : static_cast<int16_t>(std::trunc(in[i] * gain));
-  }
-}
-
 int captureStep(FMOD_SOUND *sound, CapturedChunk &chunk) {
   CaptureState &s = captureState();
   if (s.recordDriverId < 0 || !s.chainReady) return kStepNotRecording;
@@ -137,7 +102,7 @@ int captureStep(FMOD_SOUND *sound, CapturedChunk &chunk) {
   FMOD_RESULT result =
       FMOD_System_GetRecordPosition(bridge::globalSystem, s.recordDriverId, &position);
   if (result != FMOD_OK) {
-    bridgeLog("%s:%d ERROR FMOD_System_GetRecordPosition (%d)\n", kNative, __LINE__, result);
+    bridgeLog("%s:%d ERROR FMOD_System_GetRecordPosition (%d)\n", kGetDataNative, __LINE__, result);
     return result;
   }
   s.recordPos = position;
@@ -150,7 +115,7 @@ int captureStep(FMOD_SOUND *sound, CapturedChunk &chunk) {
     // Over 50 chunks behind: start again at most two chunks behind the recording.
     s.recordAvailable = 0;
     s.recordReadPos = s.recordPos - s.recordPos % static_cast<unsigned int>(chunkBytes);
-    bridgeLog("%s:%d JNI_FMOD_Sound_GetData correct buffer\n", kNative, __LINE__);
+    bridgeLog("%s:%d JNI_FMOD_Sound_GetData correct buffer\n", kGetDataNative, __LINE__);
   }
   if (s.recordAvailable * 2 < chunkBytes) return kStepUnderrun;
 

@@ -28,16 +28,4 @@ struct CapturedChunk {
 // Samples and holder values of a step, before they cross to Java.
 int captureStep(FMOD_SOUND *sound, CapturedChunk &chunk);
 
-// The virtual microphone level of unity gain: the level the gain control starts from (a tenth of
-// its range above its minimum), so that it starts by passing the talker as the canceller left
-// him, and any rise is its own judgement.
-constexpr int kUnityMicLevel = 31;
-
-// The virtual microphone's ceiling, -1 dBFS: room for the output resampler's overshoot.
-constexpr float kVirtualMicCeiling = 29204.0f;
-
-// `n` cancelled samples through the virtual microphone gain: times micLevel / kUnityMicLevel,
-// truncated toward zero, and less where that would take the block's peak past the ceiling.
-void virtualMicrophone(int micLevel, const float *in, int16_t *out, size_t n);
-
 }  // namespace capture

@@ -1,12 +1,13 @@
 #include "chunk_geometry.h"
 
+#include "capture_rates.h"
 #include "resampler.h"
 
 namespace capture {
 namespace {
 
-constexpr int kCancellerRate = 32000;
-constexpr int kGainBlock = 160;  // the gain control's block at 32000 Hz
+// The block the chain takes for rate pairs whose resampler accepts any length.
+constexpr int kAnyLengthBlock = 160;
 
 // Samples a resampler makes of `count`, or 0 when its mode cannot take `count` whole.
 int converted(int inRate, int outRate, int count) {
@@ -33,13 +34,11 @@ ChunkGeometry chunkGeometry(int nativeRate, int outputRate, bool echoCancellatio
     // samples at 44000 Hz and its last sample dropped.
     g.resampleRate = 44000;
     g.chunkBytes = 882;
-    g.trimmedChunkBytes = 880;
-    g.rate44100Mode = true;
     g.chunkCapacity = 882;
     g.inputCount = 440;
   } else {
     int block = resamplerBlock(nativeRate, targetRate);
-    if (block == 0) block = 160;
+    if (block == 0) block = kAnyLengthBlock;
     g.resampleRate = nativeRate;
     g.chunkBytes = 2 * block;
     g.chunkCapacity =

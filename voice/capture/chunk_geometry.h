@@ -5,14 +5,14 @@
 namespace capture {
 
 struct ChunkGeometry {
-  int resampleRate = 0;       // rate the first resampler takes the chunk as
-  int chunkBytes = 0;         // bytes of the record sound one step consumes
-  int trimmedChunkBytes = 0;  // 44100 mode: bytes of each chunk that are resampled
-  bool rate44100Mode = false;
+  int resampleRate = 0;   // rate the first resampler takes the chunk as
+  int chunkBytes = 0;     // bytes of the record sound one step consumes
   int chunkCapacity = 0;  // capacity of each per-step work buffer, in samples
-  int inputCount = 0;     // samples copied out of the record sound per step
-  int targetCount = 0;    // samples per step after the first resampler
-  int outputCount = 0;    // samples per step delivered to Java; 0 when the rates have none
+  // Samples copied out of the record sound per step: a chunk's, but for 44100 Hz devices, where
+  // a 441-sample chunk is resampled as 440 samples at 44000 Hz and its last one dropped.
+  int inputCount = 0;
+  int targetCount = 0;  // samples per step after the first resampler
+  int outputCount = 0;  // samples per step delivered to Java; 0 when the rates have none
   // When the rates have no geometry: the rate at fault, the record driver's (no resampler mode,
   // or no whole chunks) or the output rate (no mode from the rate before it).
   int unsupportedRate = 0;

@@ -4,6 +4,9 @@
 // that the mixer thread leaves in the far-end ring.
 #pragma once
 
+#include <cstdint>
+
+#include "capture_rates.h"
 #include "far_end_alignment.h"
 #include "webrtc.h"
 
@@ -13,10 +16,6 @@ namespace capture {
 // (docs/voice-quality.md); the others stay selectable so the benchmarks can measure them side
 // by side.
 struct CancellerSetup {
-  // Split the 32000 Hz signal into two 16000 Hz bands with WebRTC's QMF filters and feed the
-  // canceller 10 ms at a time, which is how it counts time; otherwise each call's 80 samples
-  // go in as one band, which its start-up phase never counts as a 10 ms block.
-  bool splitBands = true;
   // Let the canceller find the echo delay in the signals (enabled before its Init, which is
   // where it shapes the start-up phase): the mixer's output latency puts the echo well beyond
   // the 50 ms reported as the sound-card buffer.
@@ -44,25 +43,66 @@ struct CancellerSetup {
   AlignmentSetup alignment;
 };
 
-// Sets up both instances for 32000 Hz audio: 0 on success, -1 after a logged failure, which
-// also disables echo cancellation for the rest of the process. Earlier instances are freed
-// first.
-int AEC_init(int sampleRate);
-int AEC_init(int sampleRate, const CancellerSetup &setup);
+// True at load; cleared for good when the echo canceller cannot be set up, after which every
+// record sound is made without it. Read by FMOD_System_Init and by record-sound creation.
+extern bool echoCancellerEnabled;
 
-// Cancels the echo in `n` near-end samples (16-bit scale floats at 32000 Hz) into `out`,
-// taking the next n far-end samples of each channel from the ring. 0 on success, -1 when the
-// canceller is not set up, or the canceller's failing result after a logged line. With split
-// bands the output trails the input by 10 ms.
+// The two cascaded instances with their far end. The 32000 Hz signal is split into two
+// 16000 Hz bands with WebRTC's QMF filters and fed 10 ms at a time, which is how the canceller
+// counts time (fed 80 samples of one band per call, its start-up phase never ends); the far end
+// is the low band of each channel, where it models the echo. Touched only by the thread that
+// runs the capture natives.
+class EchoCanceller {
+ public:
+  // Sets up both instances for `sampleRate` audio: 0, or -1 after a logged failure, which also
+  // clears echoCancellerEnabled. Earlier instances are freed first.
+  int init(int sampleRate, const CancellerSetup &setup);
+  // Cancels the echo in `n` near-end samples (16-bit scale floats at 32000 Hz, n at most one
+  // frame) into `out`, taking the next n far-end samples of each channel from the alignment.
+  // The output trails the input by one 10 ms frame. 0, -1 when not set up, or the canceller's
+  // failing result after a logged line.
+  int process(const float *nearEnd, float *out, int n);
+  void release();
+  bool ready() const { return ready_; }
+  FarEndAlignment &alignment() { return alignment_; }
+
+ private:
+  int32_t processFrame();
+  int32_t cancelStage(void *instance, const float *far, const float *const *near,
+                      float *const *out);
+  int32_t prime(void *instance);
+  void settleSuppression();
+  void resetFraming();
+
+  void *first_ = nullptr;
+  void *second_ = nullptr;
+  bool ready_ = false;
+  CancellerSetup setup_;
+  FarEndAlignment alignment_;
+
+  // A frame of near end and far end gathers call by call; the output of the frame before is
+  // handed out meanwhile.
+  int filled_ = 0;
+  float nearFrame_[kCancellerFrame] = {};
+  int16_t farLeftFrame_[kCancellerFrame] = {};
+  int16_t farRightFrame_[kCancellerFrame] = {};
+  float outFrame_[kCancellerFrame] = {};
+  int32_t nearSplit_[2][6] = {}, farLeftSplit_[2][6] = {}, farRightSplit_[2][6] = {},
+          outMerge_[2][6] = {};
+  uint32_t ditherState_ = 1;
+
+  // Frames of far-end activity left before the linear filter counts as settled, the far-end
+  // shift it is settling on, and the suppression both instances run with now.
+  int youngFrames_ = 0;
+  int settlingShift_ = 0;
+  int suppression_ = -1;
+};
+
+// The process's canceller (the capture state's), under the names its log lines print.
+int AEC_init(int sampleRate, const CancellerSetup &setup = {});
 int AEC_process(const float *nearEnd, float *out, int n);
-
-// Frees both instances; AEC_process returns -1 until the next successful AEC_init.
 void AEC_release();
-
-// True between a successful AEC_init and AEC_release.
 bool aecReady();
-
-// Where the canceller's far end comes from: set up with each record sound, told of each chunk.
 FarEndAlignment &farEndAlignment();
 
 }  // namespace capture

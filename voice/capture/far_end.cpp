@@ -77,6 +77,7 @@ FMOD_RESULT insertFarEndCapture(FMOD_SYSTEM *system) {
   FMOD_DSP *dsp = nullptr;
   FMOD_RESULT result = FMOD_System_CreateDSP(system, &description, &dsp);
   if (result != FMOD_OK) {
+    // "ERRPR" is the text callers have always seen.
     bridgeLog("ERRPR: FMOD_System_CreateDSP return %d\n", result);
     return result;
   }

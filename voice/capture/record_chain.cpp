@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "capture_log.h"
+#include "capture_rates.h"
 #include "capture_state.h"
-#include "echo_canceller.h"
 #include "exceptions.h"
 #include "globals.h"
 #include "log.h"
 
 namespace capture {
 namespace {
-
-constexpr char kNative[] = "Java_fmod_quillonJNI_FMOD_1System_1CreateRecordSound";
 
 FMOD_SOUND *fail(CreationFailure &failure, const char *exceptionClass, std::string message) {
   failure.exceptionClass = exceptionClass;
@@ -31,16 +30,16 @@ std::string unsupportedRateMessage(const ChunkGeometry &geometry) {
 // Resamplers and, with echo cancellation, the canceller. False with `failure` set.
 bool buildResamplers(CaptureState &s, int outputRate, CreationFailure &failure) {
   const ChunkGeometry &g = s.geometry;
-  if (bridge::echoCancellerEnabled) {
-    s.nearToAecResampler = FixedRatioResampler::create(g.resampleRate, 32000);
-    s.aecToOutputResampler = FixedRatioResampler::create(32000, outputRate);
+  if (echoCancellerEnabled) {
+    s.nearToAecResampler = FixedRatioResampler::create(g.resampleRate, kCancellerRate);
+    s.aecToOutputResampler = FixedRatioResampler::create(kCancellerRate, outputRate);
     if (!s.nearToAecResampler || !s.aecToOutputResampler) {
       fail(failure, bridge::kRuntimeException, unsupportedRateMessage(g));
       return false;
     }
     bridgeLog("Create resampler: OK\n");
-    if (int result = AEC_init(32000); result != 0) {
-      bridgeLog("%s:%d ERROR: AEC_init %d\n", kNative, __LINE__, result);
+    if (int result = AEC_init(kCancellerRate); result != 0) {
+      bridgeLog("%s:%d ERROR: AEC_init %d\n", kCreateRecordSoundNative, __LINE__, result);
       fail(failure, bridge::kIllegalStateException, "ERROR: AEC_init");
       return false;
     }
@@ -51,8 +50,9 @@ bool buildResamplers(CaptureState &s, int outputRate, CreationFailure &failure) 
     if (FMOD_System_GetDSPBufferSize(bridge::globalSystem, &blockLength, &blocks) != FMOD_OK) {
       blockLength = 0;
     }
-    farEndAlignment().start(uint64_t{blockLength} * static_cast<uint64_t>(std::max(blocks, 0)),
-                            s.recordLength, g.chunkBytes / 2, g.targetCount);
+    s.canceller.alignment().start(
+        uint64_t{blockLength} * static_cast<uint64_t>(std::max(blocks, 0)), s.recordLength,
+        g.chunkBytes / 2, g.targetCount);
     return true;
   }
   s.directResampler = FixedRatioResampler::create(g.resampleRate, outputRate);
@@ -64,23 +64,18 @@ bool buildResamplers(CaptureState &s, int outputRate, CreationFailure &failure) 
   return true;
 }
 
-bool buildDetectorAndGainControl(CaptureState &s, CreationFailure &failure) {
-  s.vadInstance = WebRtcVad_Create();
-  if (s.vadInstance == nullptr || WebRtcVad_Init(s.vadInstance) != 0) {
-    fail(failure, bridge::kRuntimeException, "WebRtcVad_Init ERROR");
-    return false;
+bool buildGainControl(CaptureState &s, CreationFailure &failure) {
+  switch (s.gain.create()) {
+    case GainControl::Failure::kDetector:
+      fail(failure, bridge::kRuntimeException, "WebRtcVad_Init ERROR");
+      return false;
+    case GainControl::Failure::kGainControl:
+      fail(failure, bridge::kRuntimeException, "WebRtcAgc_Init ERROR");
+      return false;
+    case GainControl::Failure::kNone:
+      return true;
   }
-  s.agcTargetLevel = 3;
-  s.agcInstance = WebRtcAgc_Create();
-  WebRtcAgcConfig config{};
-  config.targetLevelDbfs = static_cast<int16_t>(s.agcTargetLevel);
-  if (s.agcInstance == nullptr ||
-      WebRtcAgc_Init(s.agcInstance, 0, 255, kAgcModeAdaptiveAnalog, 32000) != 0 ||
-      WebRtcAgc_set_config(s.agcInstance, config) != 0) {
-    fail(failure, bridge::kRuntimeException, "WebRtcAgc_Init ERROR");
-    return false;
-  }
-  return true;
+  return false;
 }
 
 void sizeWorkBuffers(CaptureState &s) {
@@ -119,8 +114,7 @@ FMOD_SOUND *createRecordSound(int id, FMOD_MODE mode, int format, int outputRate
   if (format < FMOD_SOUND_FORMAT_PCM8 || format > FMOD_SOUND_FORMAT_PCM32) {
     return fail(failure, bridge::kRuntimeException, "Invalid format");
   }
-  const ChunkGeometry geometry =
-      chunkGeometry(nativeRate, outputRate, bridge::echoCancellerEnabled);
+  const ChunkGeometry geometry = chunkGeometry(nativeRate, outputRate, echoCancellerEnabled);
   if (geometry.outputCount == 0) {
     return fail(failure, bridge::kRuntimeException, unsupportedRateMessage(geometry));
   }
@@ -152,7 +146,7 @@ FMOD_SOUND *createRecordSound(int id, FMOD_MODE mode, int format, int outputRate
   s.geometry = geometry;
   sizeWorkBuffers(s);
 
-  if (!buildResamplers(s, outputRate, failure) || !buildDetectorAndGainControl(s, failure)) {
+  if (!buildResamplers(s, outputRate, failure) || !buildGainControl(s, failure)) {
     return nullptr;
   }
   s.chainReady = true;

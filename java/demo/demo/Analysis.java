@@ -13,6 +13,8 @@ final class Analysis {
    * resamplers add well under a millisecond.
    */
   static final double PATH_LAG_S = 0.010;
+  /** A sample this large has been clipped, or is about to be. */
+  static final int FULL_SCALE = 32700;
 
   /** The level meter over a stretch: its median and highest reading. */
   record Meter(int median, int highest) {
@@ -30,6 +32,8 @@ final class Analysis {
   final short[] captured;
   final List<Erle.Window> erle;
   final double erleFirstSecondDb, erleSettledDb;
+  /** Captured samples at full scale (|s| of at least 32700): clipping that reached Java. */
+  final int clippedSamples;
   final double nearAloneMicDbfs, nearAloneOutDbfs;
   final double[] nearAloneGainBySecondDb;  // captured minus microphone, each whole second
   final double doubleTalkMicDbfs, doubleTalkOutDbfs;
@@ -53,6 +57,12 @@ final class Analysis {
     erleSettledDb = far.toS() - far.fromS() > SETTLED_AFTER_S + 1.0
         ? Erle.over(erle, far.fromS() + SETTLED_AFTER_S, far.toS())
         : Double.NaN;
+
+    int clipped = 0;
+    for (short s : captured) {
+      if (Math.abs(s) >= FULL_SCALE) clipped++;
+    }
+    clippedSamples = clipped;
 
     Timeline.Span near = timeline.nearOnly();
     nearAloneMicDbfs = active(microphone, near, 0);

@@ -72,8 +72,10 @@ final class Picture {
     phases(a.timeline, top, false);
     erle(a.erle, top);
     summary(top, String.format(java.util.Locale.ROOT,
-        "ERLE in the first second of far speech %s dB, from %.0f s of far speech on %s dB",
-        Report.fmt(a.erleFirstSecondDb), Analysis.SETTLED_AFTER_S, Report.fmt(a.erleSettledDb)));
+        "ERLE in the first second of far speech %s dB, from %.0f s of far speech on %s dB;"
+            + " %d captured samples at full scale",
+        Report.fmt(a.erleFirstSecondDb), Analysis.SETTLED_AFTER_S, Report.fmt(a.erleSettledDb),
+        a.clippedSamples));
     timeAxis(top + panelHeight);
   }
 

@@ -90,8 +90,8 @@ final class Report {
     }
     line("  first second of far speech: %s dB; from %.0f s of far speech on: %s dB",
         fmt(a.erleFirstSecondDb), Analysis.SETTLED_AFTER_S, fmt(a.erleSettledDb));
-    line("  The canceller finds the echo's delay by itself, which takes a few seconds of speech;");
-    line("  until then the gain control amplifies what echo gets through.");
+    line("  The far end reaches the canceller lined up with the microphone from the engine's own");
+    line("  latencies; the echo's acoustic delay is measured in the signals as speech arrives.");
     line("");
   }
 
@@ -103,8 +103,10 @@ final class Report {
     StringBuilder seconds = new StringBuilder();
     for (double gain : a.nearAloneGainBySecondDb) seconds.append(' ').append(signed(gain));
     line("  captured minus microphone in each second of that turn (dB):%s", seconds);
-    line("  The gain control raised its virtual microphone level while only residual echo and");
-    line("  noise reached it, and brings it back down once a talker speaks.");
+    line("  The gain control never raises its level while the far end plays, so residual echo");
+    line("  is never amplified; its virtual microphone never pushes a talker past full scale.");
+    line("  captured samples at full scale (|s| >= %d): %d", Analysis.FULL_SCALE,
+        a.clippedSamples);
     line("  double talk: microphone %s dBFS (near talker %.0f dBFS plus echo), captured %s dBFS",
         fmt(a.doubleTalkMicDbfs), Talkers.LEVEL_DBFS, fmt(a.doubleTalkOutDbfs));
     line("");
