@@ -10,7 +10,7 @@
 
 #include "exceptions.h"
 #include "fmod_studio.hpp"
-#include "globals.h"
+#include "core/global_systems.h"
 #include "jni_conventions.h"
 
 namespace bridge {

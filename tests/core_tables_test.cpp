@@ -66,7 +66,10 @@ std::string jniNameOf(const std::string &name) {
 // The Core family whose table may hold the native `name`, or "" for a native of no Core family.
 std::string familyOf(const std::string &name) {
   const auto starts = [&](const char *prefix) { return name.rfind(prefix, 0) == 0; };
-  if (starts("FMOD_System_") || starts("FMOD_File_") || starts("FMOD_Memory_")) return "system";
+  if (starts("FMOD_System_") || starts("FMOD_File_") || starts("FMOD_Memory_") ||
+      starts("FMOD_Debug_")) {
+    return "system";
+  }
   if (starts("FMOD_Sound_") || starts("FMOD_SoundGroup_")) return "sound";
   if (starts("FMOD_Channel_") || starts("FMOD_ChannelGroup_")) return "channel";
   if (starts("FMOD_DSP_") || starts("FMOD_DSPConnection_")) return "dsp";

@@ -24,7 +24,7 @@
 #include "chunk_geometry.h"
 #include "echo_canceller.h"
 #include "far_end.h"
-#include "globals.h"
+#include "core/global_systems.h"
 #include "record_chain.h"
 #include "resampler.h"
 

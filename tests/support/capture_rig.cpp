@@ -4,7 +4,7 @@
 
 #include "capture_state.h"
 #include "far_end.h"
-#include "globals.h"
+#include "core/global_systems.h"
 #include "record.h"
 #include "record_chain.h"
 #include "sim.h"

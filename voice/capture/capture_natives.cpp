@@ -9,7 +9,7 @@
 #include "capture_step.h"
 #include "exceptions.h"
 #include "fmod_quillonJNI.h"
-#include "globals.h"
+#include "core/global_systems.h"
 #include "jni_conventions.h"
 #include "log.h"
 #include "mechanical.h"

@@ -8,7 +8,7 @@
 #include "capture_rates.h"
 #include "capture_state.h"
 #include "far_end.h"
-#include "globals.h"
+#include "core/global_systems.h"
 #include "log.h"
 
 namespace capture {

@@ -7,7 +7,7 @@
 #include "capture_rates.h"
 #include "capture_state.h"
 #include "exceptions.h"
-#include "globals.h"
+#include "core/global_systems.h"
 #include "log.h"
 
 namespace capture {

@@ -7,7 +7,7 @@
 #include "exceptions.h"
 #include "fmod.h"
 #include "fmod_quillonJNI.h"
-#include "globals.h"
+#include "core/global_systems.h"
 #include "jni_conventions.h"
 #include "log.h"
 #include "raw_play_callbacks.h"

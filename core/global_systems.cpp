@@ -1,4 +1,4 @@
-#include "globals.h"
+#include "global_systems.h"
 
 namespace bridge {
 
