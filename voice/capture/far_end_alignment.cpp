@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "capture_rates.h"
 #include "far_end.h"
 
 namespace capture {
@@ -18,13 +19,14 @@ constexpr int64_t kTolerance = 32;
 // Where the measured echo may lie in the canceller's 128 ms filter before the far end moves:
 // the estimate follows the echo's energy, a few milliseconds behind its direct path, and the
 // room's tail needs the filter's last tens of milliseconds. A move puts the echo at kPlacement.
-constexpr int kComfortStart = 5 * 32;
-constexpr int kComfortEnd = 120 * 32;
-constexpr int kPlacement = 20 * 32;
+constexpr int kPerMs = kCancellerRate / 1000;
+constexpr int kComfortStart = 5 * kPerMs;
+constexpr int kComfortEnd = 120 * kPerMs;
+constexpr int kPlacement = 20 * kPerMs;
 // The far end counts as active above -45 dBFS, and for as long after as its echo can last in
 // the canceller's filter.
 constexpr float kActiveEnergy = 184.0f * 184.0f;
-constexpr int kEchoSpan = 128 * 32;
+constexpr int kEchoSpan = 128 * kPerMs;
 
 int64_t floorDiv(int64_t value, int64_t by) {
   return value >= 0 ? value / by : -((-value + by - 1) / by);
