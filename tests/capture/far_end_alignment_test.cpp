@@ -39,6 +39,7 @@ TEST(EchoDelay, TheEstimatorSettlesOnTheLagAtWhichTheEnvelopesAgree) {
       const float echo =
           nearBin - lagBins >= 0 ? far[static_cast<size_t>(nearBin - lagBins)] / 9 : 0;
       estimator.addNearBin(nearBin, echo + 100.0f * level(generator));
+      if (bin % 5 == 4) estimator.decide();  // once a chunk
     }
     ASSERT_TRUE(estimator.delay(samples));
     EXPECT_NEAR(samples, lagBins * EchoDelayEstimator::kBinSamples,
@@ -51,6 +52,7 @@ TEST(EchoDelay, AFarEndThatNeverPlaysTeachesNothing) {
   for (int64_t bin = 0; bin < 2000; ++bin) {
     estimator.addFarBin(bin, 1.0f);  // -90 dBFS: silence
     estimator.addNearBin(bin + EchoDelayEstimator::kMinLag, 1e6f * static_cast<float>(bin % 7));
+    estimator.decide();
   }
   int samples = 0;
   EXPECT_FALSE(estimator.delay(samples));

@@ -7,9 +7,9 @@
 
 #include "capture_state.h"
 #include "capture_step.h"
+#include "core/global_systems.h"
 #include "exceptions.h"
 #include "fmod_quillonJNI.h"
-#include "core/global_systems.h"
 #include "jni_conventions.h"
 #include "log.h"
 #include "mechanical.h"

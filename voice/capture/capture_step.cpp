@@ -7,8 +7,8 @@
 #include "capture_log.h"
 #include "capture_rates.h"
 #include "capture_state.h"
-#include "far_end.h"
 #include "core/global_systems.h"
+#include "far_end.h"
 #include "log.h"
 
 namespace capture {

@@ -12,7 +12,7 @@ constexpr double kForget = 1.0 - 1.0 / 750.0;
 // Far-end activity worth learning from: -55 dBFS on the 16-bit scale.
 constexpr float kActiveFarEnergy = 58.0f * 58.0f;
 // A lag is taken once its envelopes agree this well, after this many updates (bins of far
-// activity), and it has stayed the best for this many updates in a row.
+// activity), and it has stayed the best for this many decisions (chunks) in a row.
 // It must also stand out from lags further than kApart away by kMargin: speech envelopes are
 // smooth, and a broad peak says little about where it lies.
 constexpr double kAgreement = 0.5;
@@ -23,7 +23,7 @@ constexpr int kFirstHeard = 50;
 // The near end's floor rises by 1 dB a second; it is heard 10 dB above it.
 constexpr double kFloorRise = 1.000115;
 constexpr double kHeard = 3.16;
-constexpr int kSteadyRuns = 25;
+constexpr int kSteadyRuns = 5;
 
 }  // namespace
 
@@ -77,11 +77,12 @@ void EchoDelayEstimator::addNearBin(int64_t bin, float energy) {
     farSquares_[static_cast<size_t>(l)] = kForget * farSquares_[static_cast<size_t>(l)] + far * far;
     products_[static_cast<size_t>(l)] = kForget * products_[static_cast<size_t>(l)] + near * far;
   }
-  decide();
+  learnt_ = true;
 }
 
 void EchoDelayEstimator::decide() {
-  if (heard_ < kFirstHeard) return;
+  if (!learnt_ || heard_ < kFirstHeard) return;
+  learnt_ = false;
   const double nearVariance = nearSquares_ - nearSum_ * nearSum_ / weight_;
   if (nearVariance <= 0) return;
   std::array<double, kLags> farVariance{};

@@ -29,13 +29,16 @@ class EchoDelayEstimator {
   // far-end bin `bin`; bins arrive in order. Far-end bins up to bin - kMinLag must be in.
   void addNearBin(int64_t bin, float energy);
 
+  // Weighs the lags after the bins added since the last time: the lag that has stayed the best
+  // for a few decisions in a row is settled on. Once per chunk is often enough.
+  void decide();
+
   // The lag settled on, in samples at 32000 Hz; false while there is none yet.
   bool delay(int &samples) const;
 
  private:
   static constexpr int kHistory = 256;  // far-end bins kept, a power of two above kLags
   float farAt(int64_t bin) const;
-  void decide();
 
   std::array<float, kHistory> far_{};        // the far end's envelope feature
   std::array<float, kHistory> farEnergy_{};  // and its energy, for telling activity
@@ -47,7 +50,9 @@ class EchoDelayEstimator {
   double weight_ = 0, nearSum_ = 0, nearSquares_ = 0;
   std::array<double, kLags> farSum_{}, farSquares_{}, products_{};
   double nearFloor_ = 0;
-  int heard_ = 0;  // updates whose near end stood out from its floor
+  int heard_ = 0;
+  bool learnt_ = false;  // bins added since the last decision  // updates whose near end stood out
+                         // from its floor
 
   int candidate_ = 0, candidateRuns_ = 0;
   bool settled_ = false;

@@ -119,6 +119,7 @@ void FarEndAlignment::observeNear(const float *nearEnd, int count) {
     for (int i = at; i < at + kBin; ++i) energy += nearEnd[i] * nearEnd[i];
     estimator_.addNearBin(floorDiv(first + at, kBin), energy / kBin);
   }
+  estimator_.decide();
   int delay = 0;
   if (!setup_.followMeasuredDelay || !estimator_.delay(delay)) return;
   const int inFilter = delay - farShift_;

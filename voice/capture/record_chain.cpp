@@ -6,8 +6,8 @@
 #include "capture_log.h"
 #include "capture_rates.h"
 #include "capture_state.h"
-#include "exceptions.h"
 #include "core/global_systems.h"
+#include "exceptions.h"
 #include "log.h"
 
 namespace capture {
