@@ -183,7 +183,6 @@ struct Scenario {
   int seconds = 20;
   capture::CancellerSetup setup;
   rig::Options engine;  // the engine's latencies
-  int leadInMs = 0;     // recording before the far end starts; not recorded
 };
 
 struct Recorded {
@@ -212,11 +211,6 @@ Recorded record(const Scenario &s) {
   Recorded r;
   const auto &state = capture::captureState();
   capture::CapturedChunk chunk;
-  for (int ms = 0; ms < s.leadInMs; ms += 10) {
-    sim::advance(10);
-    while (rig.step(chunk) == capture::kStepDone) {
-    }
-  }
   if (!s.far.empty()) rig.play(s.far, false);
   for (int ms = 0; ms < s.seconds * 1000; ms += 10) {
     sim::advance(10);

@@ -15,6 +15,10 @@ namespace {
 
 constexpr int kBand = kCancellerFrame / 2;
 
+// The sound-card delay reported on every call: the far end reaches the canceller lined up with
+// the near end, so nothing is left to report (and delay-agnostic mode ignores it anyway).
+constexpr int16_t kReportedDelayMs = 0;
+
 // Frames of far-end activity a fresh filter needs: until then what it leaves of the echo is
 // suppressed harder.
 constexpr int kYoungFrames = 200;
@@ -82,8 +86,7 @@ int32_t EchoCanceller::cancelStage(void *instance, const float *far, const float
     bridgeLog("%s:%d ERROR WebRtcAec_BufferFarend (%d)\n", "AEC_process", __LINE__, result);
     return result;
   }
-  result = WebRtcAec_Process(instance, near, 2, out, kBand,
-                             static_cast<int16_t>(setup_.reportedDelayMs), 0);
+  result = WebRtcAec_Process(instance, near, 2, out, kBand, kReportedDelayMs, 0);
   if (result != 0) {
     bridgeLog("%s:%d ERROR WebRtcAec_Process (%d)\n", "AEC_process", __LINE__, result);
   }
@@ -144,8 +147,7 @@ int32_t EchoCanceller::prime(void *instance) {
     }
     int32_t result = WebRtcAec_BufferFarend(instance, far, kBand);
     if (result == 0) {
-      result = WebRtcAec_Process(instance, near, 2, out, kBand,
-                                 static_cast<int16_t>(setup_.reportedDelayMs), 0);
+      result = WebRtcAec_Process(instance, near, 2, out, kBand, kReportedDelayMs, 0);
     }
     if (result != 0) return result;
   }
@@ -162,8 +164,9 @@ int EchoCanceller::init(int sampleRate, const CancellerSetup &setup) {
       return initFailed("%s:%d ERROR: WebRtcAec_Create return NULL\n", __LINE__, 0);
     }
     AecCore *core = WebRtcAec_aec_core(instance);
-    // Before Init, which shapes the start-up phase by it.
-    WebRtcAec_enable_delay_agnostic(core, setup.delayAgnostic ? 1 : 0);
+    // The canceller's own correction from its delay estimates, behind the bridge's alignment;
+    // before Init, which shapes the start-up phase by it.
+    WebRtcAec_enable_delay_agnostic(core, 1);
     if (int32_t result = WebRtcAec_Init(instance, sampleRate, kCancellerRate); result != 0) {
       return initFailed("%s:%d ERROR: WebRtcAec_Init return %d\n", __LINE__, result);
     }

@@ -16,29 +16,20 @@ namespace capture {
 // (docs/voice-quality.md); the others stay selectable so the benchmarks can measure them side
 // by side.
 struct CancellerSetup {
-  // Let the canceller find the echo delay in the signals (enabled before its Init, which is
-  // where it shapes the start-up phase): the mixer's output latency puts the echo well beyond
-  // the 50 ms reported as the sound-card buffer.
-  bool delayAgnostic = true;
-  // The canceller's longer adaptive filter.
+  // The canceller's longer adaptive filter (128 ms instead of 48 ms): it covers echo paths the
+  // delay estimate has not measured yet.
   bool extendedFilter = true;
   // Suppression of what the linear filter leaves, for the first and the second instance:
-  // kAecNlpConservative, kAecNlpModerate or kAecNlpAggressive. The bridge configures
-  // aggressive suppression; the measurements (docs/voice-quality.md) show what it costs in
-  // near-end speech during double talk, and that the linear filter alone already gives the
-  // steady echo reduction, so the weaker modes stay selectable for comparison.
+  // kAecNlpConservative, kAecNlpModerate or kAecNlpAggressive. Moderate costs less near-end
+  // speech in double talk than aggressive for the same steady echo reduction, which the linear
+  // filter sets (docs/voice-quality.md).
   int firstSuppression = kAecNlpModerate;
   int secondSuppression = kAecNlpModerate;
-  // Calls of quiet, unrelated noise run through each instance at set-up. The canceller acts on
-  // its delay estimates only after 1500 calls (15 s of 10 ms frames); priming lets it act on
-  // them within the first seconds of real audio.
+  // Calls of quiet, unrelated noise run through each instance at set-up: its own delay-agnostic
+  // correction acts only after 1500 calls, and its suppressor and noise estimates start settled.
   int primingCalls = 1500;
   // Suppress aggressively while the linear filter is young.
   bool youngAggressive = true;
-  // The delay reported to the canceller on every call as the sound card's buffer, in ms. The
-  // far end reaches it lined up with the near end, so nothing is left to report; with
-  // delay-agnostic mode on it would be ignored anyway.
-  int reportedDelayMs = 0;
   // How the far end is lined up with the near end.
   AlignmentSetup alignment;
 };

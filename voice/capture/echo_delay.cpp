@@ -10,7 +10,7 @@ namespace {
 // change of the path.
 constexpr double kForget = 1.0 - 1.0 / 750.0;
 // Far-end activity worth learning from: -55 dBFS on the 16-bit scale.
-constexpr float kActiveFarEnergy = 58.0f * 58.0f;
+constexpr float kActiveFarAmplitude = 58.0f;
 // A lag is taken once its envelopes agree this well, after this many updates (bins of far
 // activity), and it has stayed the best for this many decisions (chunks) in a row.
 // It must also stand out from lags further than kApart away by kMargin: speech envelopes are
@@ -38,18 +38,13 @@ void EchoDelayEstimator::addFarBin(int64_t bin, float energy) {
   if (!farStarted_ || bin != farEnd_) {
     // A gap (or the first bin): what lies between is unknown, so silent.
     if (farStarted_ && bin > farEnd_ && bin - farEnd_ < kHistory) {
-      for (int64_t b = farEnd_; b < bin; ++b) {
-        far_[static_cast<size_t>(b & (kHistory - 1))] = 0;
-        farEnergy_[static_cast<size_t>(b & (kHistory - 1))] = 0;
-      }
+      for (int64_t b = farEnd_; b < bin; ++b) far_[static_cast<size_t>(b & (kHistory - 1))] = 0;
     } else {
       far_.fill(0.0f);
-      farEnergy_.fill(0.0f);
     }
     farStarted_ = true;
   }
   far_[static_cast<size_t>(bin & (kHistory - 1))] = std::sqrt(std::max(energy, 0.0f));
-  farEnergy_[static_cast<size_t>(bin & (kHistory - 1))] = energy;
   farEnd_ = bin + 1;
 }
 
@@ -57,9 +52,7 @@ void EchoDelayEstimator::addNearBin(int64_t bin, float energy) {
   // Only far-end activity within reach of some lag teaches anything.
   bool farActive = false;
   for (int lag = kMinLag; lag <= kMaxLag && !farActive; ++lag) {
-    const int64_t at = bin - lag;
-    farActive = at >= farEnd_ - kHistory && at < farEnd_ &&
-                farEnergy_[static_cast<size_t>(at & (kHistory - 1))] > kActiveFarEnergy;
+    farActive = farAt(bin - lag) > kActiveFarAmplitude;
   }
   if (!farActive) return;
 

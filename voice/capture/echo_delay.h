@@ -40,9 +40,8 @@ class EchoDelayEstimator {
   static constexpr int kHistory = 256;  // far-end bins kept, a power of two above kLags
   float farAt(int64_t bin) const;
 
-  std::array<float, kHistory> far_{};        // the far end's envelope feature
-  std::array<float, kHistory> farEnergy_{};  // and its energy, for telling activity
-  int64_t farEnd_ = 0;                       // one past the last far-end bin added
+  std::array<float, kHistory> far_{};  // the far end's amplitude envelope
+  int64_t farEnd_ = 0;                 // one past the last far-end bin added
   bool farStarted_ = false;
 
   // Exponentially weighted sums over the updates so far: near end, far end at each lag, and

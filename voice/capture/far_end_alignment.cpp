@@ -42,7 +42,7 @@ void FarEndAlignment::start(uint64_t outputLatency, unsigned int recordLength, i
   cancellerSamples_ = cancellerSamples;
   started_ = false;
   recorded_ = 0;
-  farShift_ = -setup_.leadSamples;
+  farShift_ = 0;  // until the echo delay is measured, none is assumed
   activeFor_ = 0;
   estimator_.reset();
   farBinsStarted_ = false;

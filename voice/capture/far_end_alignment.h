@@ -17,10 +17,6 @@
 namespace capture {
 
 struct AlignmentSetup {
-  // Until the echo delay is measured: how far ahead of the zero-delay alignment the far end
-  // reaches the canceller, in samples at 32000 Hz. The canceller's filter then covers echo delays
-  // from about this much before the alignment to 128 ms minus it after.
-  int leadSamples = 0;
   // Whether the measured echo delay moves the far end (otherwise only the engine's latencies do).
   bool followMeasuredDelay = true;
 };
@@ -34,10 +30,7 @@ class FarEndAlignment {
              int cancellerSamples);
 
   // How the far end follows the measured delay, from now on and for later record sounds.
-  void configure(const AlignmentSetup &setup) {
-    setup_ = setup;
-    farShift_ = -setup.leadSamples;
-  }
+  void configure(const AlignmentSetup &setup) { setup_ = setup; }
 
   // A chunk starting at `chunkStart` in the record sound while the record position is
   // `recordPosition` and the ring holds `farWritten` frames: where its far end starts.
